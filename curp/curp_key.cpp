@@ -1,0 +1,73 @@
+#include "curp_key.h"
+
+#include <algorithm>
+
+#include "date_piece.h"
+#include "name_rules.h"
+#include "text_rules.h"
+
+namespace claves {
+namespace {
+
+constexpr std::size_t CheckedLength = 17;
+
+int CurpValue(std::u16string_view c) {
+  if (c.empty()) return -1;
+  const auto position = CurpAlphabet.find(c.front());
+  return position == std::u16string_view::npos ? -1 : static_cast<int>(position);
+}
+
+// Repairs the "¥" that some keyboards and code pages give in place of "Ñ".
+void RepairEnye(std::u16string& part) { std::replace(part.begin(), part.end(), u'\u00A5', u'\u00D1'); }
+
+}  // namespace
+
+char16_t InternalConsonant(std::u16string_view part) {
+  if (part.size() < 3) return u'X';
+  const auto stop = part.find_first_not_of(u"AEIOU", 1);
+  if (stop == std::u16string_view::npos || part[stop] == u'\u00D1') return u'X';
+  return part[stop];
+}
+
+char16_t CurpCheckDigit(std::u16string_view key) {
+  int sum = 0;
+  for (std::size_t k = 1; k <= CheckedLength; ++k) {
+    sum += CurpValue(CharAt(key, k)) * static_cast<int>(19 - k);
+  }
+  const int remainder = ((sum % 10) + 10) % 10;
+  return static_cast<char16_t>(u'0' + (remainder == 0 ? 0 : 10 - remainder));
+}
+
+std::u16string CveStr(std::u16string_view StrText) {
+  const auto colon = StrText.find(u':');
+  if (colon == std::u16string_view::npos) return {};
+  return std::u16string(StrText.substr(0, colon));
+}
+
+std::u16string Calc_CURP(std::u16string& Ap, std::u16string& Am, std::u16string& Nm,
+                         std::chrono::year_month_day FB, const std::u16string& CveSexo,
+                         const std::u16string& CveEnt) {
+  try {
+    if (IsBlank(Nm) || IsBlank(Ap) || !FB.ok()) return {};
+    RepairEnye(Ap);
+    RepairEnye(Am);
+    RepairEnye(Nm);
+    NormalizeNameParts(Ap, Am, Nm);
+
+    std::u16string key = BuildLetterCode(Ap, Am, Nm);
+    key.reserve(18 + CveSexo.size() + CveEnt.size());
+    AppendDatePiece(key, FB);
+    key += CveSexo;
+    key += CveEnt;
+    key += InternalConsonant(Ap);
+    key += InternalConsonant(Am);
+    key += InternalConsonant(Nm);
+    key += u'0';
+    if (key.size() >= CheckedLength) key += CurpCheckDigit(key);
+    return key;
+  } catch (...) {
+    return {};
+  }
+}
+
+}  // namespace claves

@@ -1,0 +1,111 @@
+#include "name_rules.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "text_rules.h"
+
+namespace claves {
+namespace {
+
+constexpr std::u16string_view CapitalVowels = u"AEIOU";
+
+// Replaces every occurrence of word by one space, left to right and without
+// overlap, then trims. Works in place in one pass: each replacement is shorter
+// than the word it replaces, so the text only ever moves towards its start.
+void ReplaceJoiningWord(std::u16string& part, std::u16string_view word) {
+  std::size_t read = part.find(word);
+  if (read != std::u16string::npos) {
+    std::size_t write = read;
+    while (read != std::u16string::npos) {
+      part[write++] = Space;
+      const std::size_t next = read + word.size();
+      read = part.find(word, next);
+      const std::size_t end = read == std::u16string::npos ? part.size() : read;
+      std::copy(part.begin() + next, part.begin() + end, part.begin() + write);
+      write += end - next;
+    }
+    part.resize(write);
+  }
+  TrimInPlace(part);
+}
+
+// Drops a leading prefix (such as "JOSE ") when the text is longer than it.
+void DropLeadingWord(std::u16string& text, std::u16string_view prefix) {
+  if (text.size() > prefix.size() && std::u16string_view(text).starts_with(prefix)) {
+    text.erase(0, prefix.size());
+    TrimInPlace(text);
+  }
+}
+
+void RemoveApostrophes(std::u16string& part) {
+  std::erase(part, u'\'');
+  TrimInPlace(part);
+}
+
+bool IsCapitalVowel(char16_t c) { return CapitalVowels.find(c) != std::u16string_view::npos; }
+
+}  // namespace
+
+void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& Nm) {
+  for (const auto word : PrepositionList) {
+    ReplaceJoiningWord(Ap, word);
+    ReplaceJoiningWord(Am, word);
+    ReplaceJoiningWord(Nm, word);
+  }
+  DropLeadingWord(Nm, u"JOSE ");
+  DropLeadingWord(Nm, u"MARIA ");
+  RemoveApostrophes(Ap);
+  RemoveApostrophes(Am);
+  RemoveApostrophes(Nm);
+}
+
+std::u16string BuildLetterCode(const std::u16string& Ap, const std::u16string& Am,
+                               const std::u16string& Nm) {
+  std::u16string code;
+  code.reserve(4);
+  const std::size_t length = Ap.size();
+  if (length == 0) return code;
+
+  code += CharAt(Ap, 1);
+  if (length <= 2) {
+    if (!Am.empty()) {
+      code += CharAt(Am, 1);
+      code += CharAt(Nm, 1);
+      code += CharAt(Nm, 2);
+    } else {
+      code += CharAt(Nm, 1);
+      code += CharAt(Nm, 2);
+      if (Nm.size() > 2) {
+        code += CharAt(Nm, 3);
+      } else if (Nm.size() == 2) {
+        code += u'X';
+      }
+    }
+  } else {
+    const auto vowel = std::find_if(Ap.begin() + 1, Ap.end(), IsCapitalVowel);
+    if (vowel == Ap.end()) {
+      code += CharAt(Ap, 2);
+    } else {
+      const std::size_t position = static_cast<std::size_t>(vowel - Ap.begin()) + 1;
+      if (position > MaxVowelPosition) throw std::overflow_error("vowel position");
+      code += *vowel;
+    }
+    if (!Am.empty()) {
+      code += CharAt(Am, 1);
+      code += CharAt(Nm, 1);
+    } else {
+      code += CharAt(Nm, 1);
+      code += CharAt(Nm, 2);
+    }
+  }
+
+  if (code.size() == 4 &&
+      std::find(InconvenientWords.begin(), InconvenientWords.end(), code) !=
+          InconvenientWords.end()) {
+    code[3] = u'X';
+  }
+  return code;
+}
+
+}  // namespace claves

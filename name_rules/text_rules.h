@@ -1,0 +1,34 @@
+// Small text helpers shared by the key rules: positions count UTF-16 code
+// units from 1, a read past the end gives the empty text, and trimming removes
+// U+0020 only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace claves {
+
+inline constexpr char16_t Space = u' ';
+
+// The character at 1-based position k of text, or the empty text past its end.
+inline std::u16string_view CharAt(std::u16string_view text, std::size_t k) {
+  return k >= 1 && k <= text.size() ? text.substr(k - 1, 1) : std::u16string_view{};
+}
+
+// Removes leading and trailing spaces in place, without allocating.
+inline void TrimInPlace(std::u16string& text) {
+  const auto last = text.find_last_not_of(Space);
+  if (last == std::u16string::npos) {
+    text.clear();
+    return;
+  }
+  text.resize(last + 1);
+  text.erase(0, text.find_first_not_of(Space));
+}
+
+// True when text is empty or holds only spaces.
+inline bool IsBlank(std::u16string_view text) {
+  return text.find_first_not_of(Space) == std::u16string_view::npos;
+}
+
+}  // namespace claves

@@ -1,0 +1,104 @@
+#include "rfc_key.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include "date_piece.h"
+#include "name_rules.h"
+
+namespace claves {
+namespace {
+
+// The tables indexed by character code, derived from their lists at compile
+// time. Every character of both lists lies below U+0100; -1 marks no entry.
+using ByteIndex = std::array<std::int8_t, 256>;
+
+constexpr ByteIndex IndexCharValues() {
+  ByteIndex index{};
+  index.fill(-1);
+  for (const auto entry : CharValueTable) {
+    if (index[entry[0]] < 0) index[entry[0]] = static_cast<std::int8_t>((entry[1] - u'0') * 10 + (entry[2] - u'0'));
+  }
+  return index;
+}
+
+// Entries 1 to 37 only: the "0" of the last entry counts 0.
+constexpr ByteIndex IndexCheckValues() {
+  ByteIndex index{};
+  for (std::size_t n = HomoclaveTable.size() - 1; n >= 1; --n) {
+    index[HomoclaveTable[n - 1][0]] = static_cast<std::int8_t>(n);
+  }
+  return index;
+}
+
+constexpr ByteIndex CharValues = IndexCharValues();
+constexpr ByteIndex CheckValues = IndexCheckValues();
+
+int CharValue(char16_t c) { return c < CharValues.size() ? CharValues[c] : -1; }
+int CheckValue(char16_t c) { return c < CheckValues.size() ? CheckValues[c] : 0; }
+
+// The differentiator reads the full name as the digits of its characters'
+// values, behind a leading 0. Only the running sum of products is kept.
+std::optional<std::int32_t> WeightedSum(std::u16string_view fullName) {
+  std::int32_t sum = 0;
+  int previous = 0;
+  const auto addDigit = [&](int digit) {
+    const std::int32_t product = (previous * 10 + digit) * digit;
+    previous = digit;
+    return !__builtin_add_overflow(sum, product, &sum);
+  };
+  for (const char16_t c : fullName) {
+    const int value = CharValue(c);
+    if (value < 0 || !addDigit(value / 10) || !addDigit(value % 10)) return std::nullopt;
+  }
+  return sum;
+}
+
+char16_t DifferentiatorSymbol(std::int32_t value) {
+  return value == 0 ? u'1' : HomoclaveTable[static_cast<std::size_t>(value) - 1][1];
+}
+
+constexpr std::size_t CheckedLength = 12;
+constexpr std::size_t ShortestCheckedKey = 11;
+
+char16_t CheckCharacter(std::u16string_view key) {
+  int total = 0;
+  for (std::size_t l = 1; l <= std::min(CheckedLength, key.size()); ++l) {
+    total += static_cast<int>(14 - l) * CheckValue(key[l - 1]);
+  }
+  const int remainder = total % 11;
+  const int digit = remainder == 0 ? 0 : 11 - remainder;
+  return digit == 10 ? u'A' : static_cast<char16_t>(u'0' + digit);
+}
+
+}  // namespace
+
+std::u16string Calc_RFC(std::u16string& Ap, std::u16string& Am, std::u16string& Nm,
+                        std::chrono::year_month_day FB) {
+  try {
+    if (!FB.ok()) return {};
+    std::u16string fullName;
+    fullName.reserve(Ap.size() + Am.size() + Nm.size() + 2);
+    fullName.append(Ap).append(1, u' ').append(Am).append(1, u' ').append(Nm);
+    // An apostrophe has no value of its own: O'HIGGINS is valued as OHIGGINS.
+    std::erase(fullName, u'\'');
+
+    NormalizeNameParts(Ap, Am, Nm);
+    std::u16string key = BuildLetterCode(Ap, Am, Nm);
+
+    const auto sum = WeightedSum(fullName);
+    if (!sum || *sum < 100) return {};
+    const std::int32_t lastThree = *sum % 1000;
+    AppendDatePiece(key, FB);
+    key += DifferentiatorSymbol(lastThree / 34);
+    key += DifferentiatorSymbol(lastThree % 34);
+
+    if (key.size() >= ShortestCheckedKey) key += CheckCharacter(key);
+    return key;
+  } catch (...) {
+    return {};
+  }
+}
+
+}  // namespace claves
