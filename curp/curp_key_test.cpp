@@ -1,1 +1,134 @@
+#include "curp_key.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace claves {
+namespace {
+
+using std::chrono::day;
+using std::chrono::month;
+using std::chrono::year;
+using std::chrono::year_month_day;
+
+constexpr year_month_day Date(int y, unsigned m, unsigned d) { return year_month_day{year{y}, month{m}, day{d}}; }
+
+std::u16string Curp(std::u16string ap, std::u16string am, std::u16string nm, year_month_day fb,
+                    const std::u16string& sexo, const std::u16string& ent) {
+  return Calc_CURP(ap, am, nm, fb, sexo, ent);
+}
+
+struct CurpCase {
+  std::u16string_view ap, am, nm;
+  year_month_day fb;
+  std::u16string_view sexo, ent, want;
+};
+
+constexpr CurpCase kCurpCases[] = {
+    {u"ROBLEDO", u"MUÑOZ", u"ELVIRA", Date(1987, 3, 9), u"M", u"JC", u"ROME870309MJCBXL07"},
+    {u"ROBLEDO", u"MU¥OZ", u"ELVIRA", Date(1987, 3, 9), u"M", u"JC", u"ROME870309MJCBXL07"},
+    {u"ROBLEDO", u"MUÑOZ", u"ELVIRA", Date(1987, 3, 2), u"M", u"JC", u"ROME870302MJCBXL00"},
+    {u"ROBLEDO", u"MUÑOZ", u"ELVIRA", Date(1987, 3, 9), u"M", u"", u"ROME870309MBXL0"},
+    {u"IBARRA", u"", u"NOÉ", Date(2001, 12, 31), u"H", u"NE", u"IANO011231HNEBXÉ08"},
+    {u"OU", u"ROBLEDO", u"AL", Date(1987, 3, 9), u"H", u"DF", u"ORAL870309HDFXBX09"},
+    {u"ROBLEDO", u"", u"EUA", Date(1999, 11, 30), u"H", u"CH", u"ROEU991130HCHBXX01"},
+    {u"DA SILVA", u"MUÑOZ", u"ELVIRA", Date(1987, 3, 9), u"M", u"JC", u"DAME870309MJC XL02"},
+    {u"ROBLEDO", u"MUÑOZ", u"JOSE LUIS", Date(1987, 3, 9), u"H", u"JC", u"ROML870309HJCBXS08"},
+    {u"RAMOS", u"TORRES", u"ANA", Date(1990, 5, 15), u"M", u"DF", u"RATX900515MDFMRN02"},
+    {u"'", u"MUÑOZ", u"ELVIRA", Date(1987, 3, 9), u"M", u"JC", u"870309MJCXXL0"},
+    // An all-space maternal surname counts as empty.
+    {u"IBARRA", u"   ", u"NOÉ", Date(2001, 12, 31), u"H", u"NE", u"IANO011231HNEBXÉ08"},
+    // The first and last dates of the picker.
+    {u"ROBLEDO", u"MUÑOZ", u"ELVIRA", Date(1601, 1, 1), u"M", u"JC", u"ROME010101MJCBXL01"},
+    {u"ROBLEDO", u"MUÑOZ", u"ELVIRA", Date(9999, 12, 31), u"M", u"JC", u"ROME991231MJCBXL08"},
+};
+
+TEST(CurpKey, ComposesWholeKeys) {
+  for (const auto& c : kCurpCases) {
+    SCOPED_TRACE(testing::PrintToString(c.want));
+    EXPECT_EQ(Curp(std::u16string(c.ap), std::u16string(c.am), std::u16string(c.nm), c.fb,
+                   std::u16string(c.sexo), std::u16string(c.ent)),
+              c.want);
+  }
+}
+
+TEST(CurpKey, RejectsMissingGivenNameOrPaternalSurname) {
+  const auto fb = Date(1987, 3, 9);
+  EXPECT_EQ(Curp(u"ROBLEDO", u"MUÑOZ", u"", fb, u"M", u"JC"), u"");
+  EXPECT_EQ(Curp(u"ROBLEDO", u"MUÑOZ", u"   ", fb, u"M", u"JC"), u"");
+  EXPECT_EQ(Curp(u"", u"MUÑOZ", u"ELVIRA", fb, u"M", u"JC"), u"");
+  EXPECT_EQ(Curp(u"  ", u"MUÑOZ", u"ELVIRA", fb, u"M", u"JC"), u"");
+  EXPECT_EQ(Curp(u"", u"", u"", fb, u"H", u""), u"");
+}
+
+TEST(CurpKey, RewritesPartsUnlessRejected) {
+  std::u16string ap = u"DE LA ROSA", am = u"MU¥OZ", nm = u"JOSE LUIS";
+  EXPECT_EQ(Calc_CURP(ap, am, nm, Date(1987, 3, 9), u"H", u"JC").size(), 18u);
+  EXPECT_EQ(ap, u"ROSA");
+  EXPECT_EQ(am, u"MUÑOZ");
+  EXPECT_EQ(nm, u"LUIS");
+
+  std::u16string rejectedAp = u"DE LA ROSA", rejectedAm = u"MU¥OZ", blankNm = u" ";
+  EXPECT_EQ(Calc_CURP(rejectedAp, rejectedAm, blankNm, Date(1987, 3, 9), u"H", u"JC"), u"");
+  EXPECT_EQ(rejectedAp, u"DE LA ROSA");
+  EXPECT_EQ(rejectedAm, u"MU¥OZ");
+}
+
+TEST(CurpKey, FailuresGiveTheEmptyKey) {
+  // The first vowel of the paternal surname beyond position 32767.
+  const std::u16string farVowel = u"B" + std::u16string(32766, u'C') + u"A";
+  EXPECT_EQ(Curp(farVowel, u"MUÑOZ", u"ELVIRA", Date(1987, 3, 9), u"M", u"JC"), u"");
+  // A date that is no calendar date.
+  EXPECT_EQ(Curp(u"ROBLEDO", u"MUÑOZ", u"ELVIRA", Date(1987, 2, 30), u"M", u"JC"), u"");
+}
+
+TEST(CurpKey, InternalConsonantStopsAtFirstNonVowel) {
+  struct Case {
+    std::u16string_view part;
+    char16_t want;
+  };
+  constexpr Case kCases[] = {
+      {u"", u'X'},       {u"AB", u'X'},      {u"ROBLEDO", u'B'}, {u"MUÑOZ", u'X'},
+      {u"EUA", u'X'},    {u"NOÉ", u'É'},     {u"DA SILVA", u' '}, {u"OU'HARA", u'\''},
+      {u"ELVIRA", u'L'}, {u"AUTO", u'T'},    {u"Aeiou", u'e'},    {u"PÜA", u'Ü'},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::PrintToString(c.part));
+    EXPECT_EQ(InternalConsonant(c.part), c.want);
+  }
+}
+
+TEST(CurpKey, CheckDigitRoundsTowardsMinusInfinity) {
+  EXPECT_EQ(CurpCheckDigit(u"ROME870309MJCBXL0"), u'7');  // S = 2443
+  EXPECT_EQ(CurpCheckDigit(u"ROME870302MJCBXL0"), u'0');  // S = 2380
+  // Characters outside the alphabet count -1, so the sum can be negative.
+  EXPECT_EQ(CurpCheckDigit(std::u16string(17, u' ')), u'0');  // S = -170
+  EXPECT_EQ(CurpCheckDigit(u"0000000000000000a"), u'2');     // S = -2, r = 8
+  EXPECT_EQ(CurpCheckDigit(u"0000000000000000\u00D1"), u'2');  // Ñ = 24: S = 48
+}
+
+TEST(CurpKey, CveStrTakesTheCodeBeforeTheColon) {
+  EXPECT_EQ(CveStr(u"AS: AGUASCALIENTES"), u"AS");
+  EXPECT_EQ(CveStr(u"NE: EXTRANJERO"), u"NE");
+  EXPECT_EQ(CveStr(u"MC: MÉXICO"), u"MC");
+  EXPECT_EQ(CveStr(u""), u"");
+  EXPECT_EQ(CveStr(u"NO COLON"), u"");
+  EXPECT_EQ(CveStr(u"A:B:C"), u"A");
+}
+
+TEST(CurpKey, MillionCharacterNamesGiveTheirKey) {
+  // A long surname without vowels and a long run of joining words in the given
+  // names: the cost of both stays linear in their length.
+  std::u16string ap = u"B" + std::u16string(1'000'000, u'R');
+  std::u16string am = u"MUÑOZ";
+  std::u16string nm;
+  while (nm.size() < 1'000'000) nm += u"DE LA ";
+  nm += u"ELVIRA";
+  EXPECT_EQ(Calc_CURP(ap, am, nm, Date(1987, 3, 9), u"M", u"JC"), u"BRME870309MJCRXL07");
+  EXPECT_EQ(nm, u"ELVIRA");
+}
+
+}  // namespace
+}  // namespace claves

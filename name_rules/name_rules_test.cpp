@@ -1,1 +1,136 @@
+#include "name_rules.h"
+
 #include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "text_rules.h"
+
+namespace claves {
+namespace {
+
+std::string Show(std::u16string_view text) { return testing::PrintToString(text); }
+
+struct NameCase {
+  std::u16string_view ap, am, nm;              // as passed
+  std::u16string_view wantAp, wantAm, wantNm;  // after normalisation
+  std::u16string_view code;
+};
+
+// Each row: the parts as passed, as cleaned, and the letter code drawn from them.
+constexpr NameCase kNameCases[] = {
+    {u"DE LA ROSA", u"DEL VALLE", u"MARIA DE LOS ANGELES", u"ROSA", u"VALLE", u"ANGELES", u"ROVA"},
+    {u"GARCIA", u"LOPEZ", u"JOSE MARIA", u"GARCIA", u"LOPEZ", u"MARIA", u"GALM"},
+    {u"GARCIA", u"LOPEZ", u"MARIA JOSE", u"GARCIA", u"LOPEZ", u"JOSE", u"GALJ"},
+    {u"GARCIA", u"LOPEZ", u"JOSE MARIA LUIS", u"GARCIA", u"LOPEZ", u"LUIS", u"GALL"},
+    {u"RAMIREZ", u"", u"FIDEL ANGEL", u"RAMIREZ", u"", u"FI ANGEL", u"RAFI"},
+    {u"PEREZ Y GARCIA", u"LOPEZ", u"ANA", u"PEREZ  GARCIA", u"LOPEZ", u"ANA", u"PELA"},
+    {u"  DE LOS SANTOS ", u" PEREZ", u" LUIS ", u"SANTOS", u"PEREZ", u"LUIS", u"SAPL"},
+    {u"DE LOS ", u"PEREZ", u"LUIS", u"", u"PEREZ", u"LUIS", u""},
+    {u"DE LAS ", u"PEREZ", u"LUIS", u"LAS", u"PEREZ", u"LUIS", u"LAPL"},
+    {u"DE LOS", u"PEREZ", u"LUIS", u"LOS", u"PEREZ", u"LUIS", u"LOPL"},
+    {u"O'HIGGINS", u"D'ACOSTA", u"ANA", u"OHIGGINS", u"DACOSTA", u"ANA", u"OIDA"},
+    {u"LYNCH", u"PEREZ", u"ANA", u"LYNCH", u"PEREZ", u"ANA", u"LYPA"},
+    {u"ORTIZ", u"PEREZ", u"ANA", u"ORTIZ", u"PEREZ", u"ANA", u"OIPA"},
+    {u"SÁNCHEZ", u"PEREZ", u"ANA", u"SÁNCHEZ", u"PEREZ", u"ANA", u"SEPA"},
+    {u"MC GREGOR", u"", u"ANA", u"MC GREGOR", u"", u"ANA", u"MEAN"},
+    {u"NUÑEZ", u"", u"ÑOÑO", u"NUÑEZ", u"", u"ÑOÑO", u"NUÑO"},
+    {u"DE LA O", u"DIAZ", u"ANA", u"O", u"DIAZ", u"ANA", u"ODAN"},
+    {u"OU", u"", u"AL", u"OU", u"", u"AL", u"OALX"},
+    {u"OU", u"", u"ALMA", u"OU", u"", u"ALMA", u"OALM"},
+    {u"OU", u"", u"A", u"OU", u"", u"A", u"OA"},
+    {u"OU", u"PEREZ", u"A", u"OU", u"PEREZ", u"A", u"OPA"},
+    {u"ABC", u"", u"", u"ABC", u"", u"", u"AB"},
+    {u"'", u"PEREZ", u"LUIS", u"", u"PEREZ", u"LUIS", u""},
+    {u"BUENROSTRO", u"ESPINOSA", u"IGNACIO", u"BUENROSTRO", u"ESPINOSA", u"IGNACIO", u"BUEX"},
+    {u"MEDINA", u"ORTIZ", u"NANCY", u"MEDINA", u"ORTIZ", u"NANCY", u"MEOX"},
+    // Joining words at the end of a trimmed part, and inside longer words.
+    {u"VALLE DEL", u"VALLE DEL ", u"VALLE DE LOS ", u"VALLE DEL", u"VALLE DEL", u"VALLE", u"VAVV"},
+    {u"VALLE DE LOS", u"PEREZ", u"ANA", u"VALLE  LOS", u"PEREZ", u"ANA", u"VAPA"},
+    {u"DE LOS DE LAS DE LA DE EL DEL DE Y ROSA", u"", u"MARIA DE LA LUZ", u"ROSA", u"", u"LUZ", u"ROLU"},
+    // Leading given names are dropped once each, JOSE before MARIA.
+    {u"GARCIA", u"LOPEZ", u"JOSE JOSE LUIS", u"GARCIA", u"LOPEZ", u"JOSE LUIS", u"GALJ"},
+    {u"GARCIA", u"LOPEZ", u"JOSE", u"GARCIA", u"LOPEZ", u"JOSE", u"GALJ"},
+    {u"GARCIA", u"LOPEZ", u"MARIA", u"GARCIA", u"LOPEZ", u"MARIA", u"GALM"},
+    {u"GARCIA", u"LOPEZ", u"JOSÉ LUIS", u"GARCIA", u"LOPEZ", u"JOSÉ LUIS", u"GALJ"},
+    {u"GARCIA", u"LOPEZ", u"JOSE  ", u"GARCIA", u"LOPEZ", u"JOSE", u"GALJ"},
+    // Apostrophes leave the given names too; lower case is never a vowel.
+    {u"PEREZ", u"", u"'ANA", u"PEREZ", u"", u"ANA", u"PEAN"},
+    {u"Perez", u"Lopez", u"Ana", u"Perez", u"Lopez", u"Ana", u"PeLA"},
+    // Tabs and non-breaking spaces are not trimmed.
+    {u"\tPEREZ", u"LOPEZ\u00A0", u"ANA", u"\tPEREZ", u"LOPEZ\u00A0", u"ANA", u"\tELA"},
+    // The filter replaces only the fourth letter and only for a listed word.
+    {u"RAMOS", u"TORRES", u"ANA", u"RAMOS", u"TORRES", u"ANA", u"RATX"},
+    {u"CACERES", u"CASTRO", u"ANA", u"CACERES", u"CASTRO", u"ANA", u"CACX"},
+    {u"PUENTE", u"", u"TANIA", u"PUENTE", u"", u"TANIA", u"PUTX"},
+};
+
+TEST(NameRules, NormalisesAndDrawsLetterCode) {
+  for (const auto& c : kNameCases) {
+    SCOPED_TRACE(Show(c.ap) + " " + Show(c.am) + " " + Show(c.nm));
+    std::u16string ap(c.ap), am(c.am), nm(c.nm);
+    NormalizeNameParts(ap, am, nm);
+    EXPECT_EQ(ap, c.wantAp);
+    EXPECT_EQ(am, c.wantAm);
+    EXPECT_EQ(nm, c.wantNm);
+    EXPECT_EQ(BuildLetterCode(ap, am, nm), c.code);
+  }
+}
+
+TEST(NameRules, EveryInconvenientWordEndsInX) {
+  for (const auto word : InconvenientWords) {
+    SCOPED_TRACE(Show(word));
+    // Build names whose letter code is exactly the word: the short-surname
+    // form takes the code's four letters from Ap, Am and Nm directly.
+    const std::u16string ap(word.substr(0, 1)), am(word.substr(1, 1)), nm(word.substr(2, 2));
+    const std::u16string want = std::u16string(word.substr(0, 3)) + u"X";
+    EXPECT_EQ(BuildLetterCode(ap, am, nm), want);
+  }
+}
+
+TEST(NameRules, ReadsPastTheEndAsEmpty) {
+  EXPECT_EQ(CharAt(u"AB", 2), u"B");
+  EXPECT_EQ(CharAt(u"AB", 3), u"");
+  EXPECT_EQ(CharAt(u"", 1), u"");
+  EXPECT_EQ(BuildLetterCode(u"A", u"", u""), u"A");
+  EXPECT_EQ(BuildLetterCode(u"A", u"", u"B"), u"AB");
+  EXPECT_EQ(BuildLetterCode(u"", u"PEREZ", u"ANA"), u"");
+}
+
+TEST(NameRules, VowelBeyondSixteenBitsThrows) {
+  // The vowel at 32767 still fits; one position further overflows.
+  const std::u16string fits = u"B" + std::u16string(32765, u'C') + u"A";
+  ASSERT_EQ(fits.size(), MaxVowelPosition);
+  EXPECT_EQ(BuildLetterCode(fits, u"PEREZ", u"ANA"), u"BAPA");
+
+  const std::u16string beyond = u"B" + std::u16string(32766, u'C') + u"A";
+  EXPECT_THROW(BuildLetterCode(beyond, u"PEREZ", u"ANA"), std::overflow_error);
+
+  // Without any vowel the position stays 0, however long the surname.
+  const std::u16string noVowel(100000, u'C');
+  EXPECT_EQ(BuildLetterCode(noVowel, u"PEREZ", u"ANA"), u"CCPA");
+}
+
+TEST(NameRules, SurrogatesAreOrdinaryCodeUnits) {
+  // An emoji is two code units; a lone surrogate is one. Neither is a vowel.
+  std::u16string ap = u"\U0001F600\U0001F600", am = u"\xD800", nm = u"A\xDC00";
+  NormalizeNameParts(ap, am, nm);
+  EXPECT_EQ(BuildLetterCode(ap, am, nm), u"\xD83D\xDE00\xD800" u"A");
+}
+
+TEST(NameRules, MillionCharacterPartsStayLinear) {
+  // Joining words everywhere: a quadratic replacement would take minutes here.
+  std::u16string ap, am(1'000'000, u' '), nm;
+  while (ap.size() < 1'000'000) ap += u"DE LA Y ";
+  ap += u"ROSA";
+  while (nm.size() < 1'000'000) nm += u"JOSE ";
+  NormalizeNameParts(ap, am, nm);
+  EXPECT_EQ(ap, u"ROSA");
+  EXPECT_TRUE(am.empty());
+  EXPECT_EQ(nm.size(), 999'999u - 5u);  // trimmed, then one leading "JOSE " dropped
+  EXPECT_EQ(BuildLetterCode(ap, am, nm), u"ROJO");
+}
+
+}  // namespace
+}  // namespace claves

@@ -1,1 +1,97 @@
+#include "rfc_key.h"
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+namespace claves {
+namespace {
+
+using std::chrono::day;
+using std::chrono::month;
+using std::chrono::year;
+using std::chrono::year_month_day;
+
+constexpr year_month_day Sept7th1983{year{1983}, month{9}, day{7}};
+
+std::u16string Rfc(std::u16string ap, std::u16string am, std::u16string nm,
+                   year_month_day fb = Sept7th1983) {
+  return Calc_RFC(ap, am, nm, fb);
+}
+
+struct RfcCase {
+  std::u16string_view ap, am, nm, want;
+};
+
+constexpr RfcCase kRfcCases[] = {
+    {u"DE LA BARRENA", u"QUINTERO", u"JOSE ELIAS", u"BAQE830907TT6"},
+    {u"BARRENA", u"QUINTERO", u"OLGA", u"BAQO8309071Y6"},    // quotient 0 gives 1
+    {u"BARRENA", u"SALDIVAR", u"RUBEN", u"BASR830907J11"},   // remainder 0 gives 1
+    {u"BARRENA", u"SALDIVAR", u"ELIAS", u"BASE8309076UA"},   // check digit 10 gives A
+    {u"BARRENA", u"SALDIVAR", u"OLGA", u"BASO8309074R0"},    // check digit 0
+    {u"OU", u"PEREZ", u"A", u"OPA830907RT1"},                // 11 characters before the check
+    {u"OU", u"", u"A", u"OA830907FM"},                       // too short for a check character
+    {u"DE LOS ", u"PEREZ", u"LUIS", u"830907UB"},            // empty letter code
+    {u"A B", u"PEREZ", u"ANA", u"A PA830907JU8"},            // a space in the key counts 37
+    // Apostrophes are dropped before the full name is valued.
+    {u"O'HIGGINS", u"D'ARCY", u"ANA", u"OIDA830907TP7"},
+    {u"OHIGGINS", u"DARCY", u"ANA", u"OIDA830907TP7"},
+};
+
+TEST(RfcKey, ComposesWholeKeys) {
+  for (const auto& c : kRfcCases) {
+    SCOPED_TRACE(testing::PrintToString(c.want));
+    EXPECT_EQ(Rfc(std::u16string(c.ap), std::u16string(c.am), std::u16string(c.nm)), c.want);
+  }
+}
+
+TEST(RfcKey, FailuresGiveTheEmptyKey) {
+  EXPECT_EQ(Rfc(u"", u"", u""), u"");             // sum 0
+  EXPECT_EQ(Rfc(u"A", u"", u""), u"");            // sum 12, below 100
+  EXPECT_EQ(Rfc(u"PÉREZ", u"LOPEZ", u"ANA"), u"");  // no value for an accented letter
+  EXPECT_EQ(Rfc(u"PEREZ", u"LOPEZ", u"ANA-MARIA"), u"");
+  EXPECT_EQ(Rfc(u"PEREZ", u"LOPEZ", u"MA."), u"");
+  EXPECT_EQ(Rfc(u"Perez", u"LOPEZ", u"ANA"), u"");
+  EXPECT_EQ(Rfc(u"PEREZ", u"GÜERA", u"ANA"), u"");
+  EXPECT_EQ(Rfc(u"BARRENA", u"QUINTERO", u"OLGA", year_month_day{year{1983}, month{2}, day{29}}), u"");
+  const std::u16string farVowel = u"B" + std::u16string(32766, u'C') + u"A";
+  EXPECT_EQ(Rfc(farVowel, u"QUINTERO", u"OLGA"), u"");
+}
+
+TEST(RfcKey, DifferentiatorIgnoresSpacingButNotWords) {
+  const auto differentiator = [](std::u16string key) { return key.substr(10, 2); };
+  const auto plain = differentiator(Rfc(u"BARRENA", u"QUINTERO", u"OLGA"));
+  EXPECT_EQ(differentiator(Rfc(u"  BARRENA ", u" QUINTERO", u"OLGA  ")), plain);
+  EXPECT_EQ(differentiator(Rfc(u"BARRENA QUINTERO", u"", u"OLGA")), plain);  // letter code BAOL
+  EXPECT_NE(differentiator(Rfc(u"DE LA BARRENA", u"QUINTERO", u"OLGA")), plain);
+  EXPECT_NE(differentiator(Rfc(u"BARRENA", u"QUINTERO", u"MARIA OLGA")), plain);
+}
+
+TEST(RfcKey, EnyeAndAmpersandShareAValueButNotACheckValue) {
+  const auto enye = Rfc(u"\u00D1A", u"PEREZ", u"ANA");
+  const auto ampersand = Rfc(u"&A", u"PEREZ", u"ANA");
+  ASSERT_EQ(enye.size(), 13u);
+  ASSERT_EQ(ampersand.size(), 13u);
+  EXPECT_EQ(enye.substr(1, 11), ampersand.substr(1, 11));
+  EXPECT_NE(enye[12], ampersand[12]);
+}
+
+TEST(RfcKey, SumBeyondThirtyTwoBitsGivesTheEmptyKey) {
+  // Each Z adds 630 to the sum, less 270 once: 3,408,704 of them stay within
+  // 2^31 - 1, one more does not.
+  constexpr std::size_t fits = 3'408'704;
+  EXPECT_EQ(Rfc(std::u16string(fits, u'Z'), u"", u""), u"ZZ8309078D");  // sum 2,147,483,250
+  EXPECT_EQ(Rfc(std::u16string(fits + 1, u'Z'), u"", u""), u"");
+}
+
+TEST(RfcKey, MillionCharacterNamesGiveTheirKey) {
+  EXPECT_EQ(Rfc(std::u16string(1'000'000, u' ') + u"BARRENA", u"QUINTERO", u"OLGA"), u"BAQO8309071Y6");
+  std::u16string joined;
+  while (joined.size() < 1'000'000) joined += u"DE LA Y ";
+  EXPECT_EQ(Rfc(joined + u"BARRENA", u"QUINTERO", u"OLGA").substr(0, 10), u"BAQO830907");
+  EXPECT_EQ(Rfc(u"BARRENA", u"QUINTERO", std::u16string(1'000'000, u'\u00DC')), u"");
+}
+
+}  // namespace
+}  // namespace claves
