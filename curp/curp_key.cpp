@@ -1,6 +1,8 @@
 #include "curp_key.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "date_piece.h"
 #include "name_rules.h"
@@ -11,10 +13,21 @@ namespace {
 
 constexpr std::size_t CheckedLength = 17;
 
+// Alphabet values indexed by character code; every letter of the alphabet
+// lies below U+0100.
+constexpr std::array<std::int8_t, 256> IndexCurpAlphabet() {
+  std::array<std::int8_t, 256> index{};
+  index.fill(-1);
+  for (std::size_t value = 0; value < CurpAlphabet.size(); ++value) {
+    index[CurpAlphabet[value]] = static_cast<std::int8_t>(value);
+  }
+  return index;
+}
+
+constexpr auto CurpValues = IndexCurpAlphabet();
+
 int CurpValue(std::u16string_view c) {
-  if (c.empty()) return -1;
-  const auto position = CurpAlphabet.find(c.front());
-  return position == std::u16string_view::npos ? -1 : static_cast<int>(position);
+  return !c.empty() && c.front() < CurpValues.size() ? CurpValues[c.front()] : -1;
 }
 
 // Repairs the "¥" that some keyboards and code pages give in place of "Ñ".

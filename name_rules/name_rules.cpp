@@ -45,14 +45,22 @@ void RemoveApostrophes(std::u16string& part) {
 
 bool IsCapitalVowel(char16_t c) { return CapitalVowels.find(c) != std::u16string_view::npos; }
 
+// Every joining word holds a space and each replacement ends in a trim, so a
+// part left without spaces is final: the later words cannot occur in it.
+void ReplaceJoiningWords(std::u16string& part) {
+  for (const auto word : PrepositionList) {
+    ReplaceJoiningWord(part, word);
+    if (part.find(Space) == std::u16string::npos) return;
+  }
+}
+
 }  // namespace
 
 void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& Nm) {
-  for (const auto word : PrepositionList) {
-    ReplaceJoiningWord(Ap, word);
-    ReplaceJoiningWord(Am, word);
-    ReplaceJoiningWord(Nm, word);
-  }
+  // The three parts are cleaned independently of one another.
+  ReplaceJoiningWords(Ap);
+  ReplaceJoiningWords(Am);
+  ReplaceJoiningWords(Nm);
   DropLeadingWord(Nm, u"JOSE ");
   DropLeadingWord(Nm, u"MARIA ");
   RemoveApostrophes(Ap);
