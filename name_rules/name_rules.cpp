@@ -1,6 +1,7 @@
 #include "name_rules.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "text_rules.h"
@@ -43,11 +44,48 @@ void RemoveApostrophes(std::u16string& part) {
   TrimInPlace(part);
 }
 
+// Four characters packed into one number, for comparing codes in one step.
+constexpr std::uint64_t PackCode(std::u16string_view code) {
+  std::uint64_t packed = 0;
+  for (const char16_t c : code) packed = packed << 16 | c;
+  return packed;
+}
+
+// InconvenientWords packed and sorted for a binary search. The words are all
+// different, so finding any equal word is finding the first one.
+constexpr auto SortedInconvenientWords = [] {
+  std::array<std::uint64_t, InconvenientWords.size()> packed{};
+  std::transform(InconvenientWords.begin(), InconvenientWords.end(), packed.begin(), PackCode);
+  std::sort(packed.begin(), packed.end());
+  return packed;
+}();
+
+bool IsInconvenientWord(std::u16string_view code) {
+  return std::binary_search(SortedInconvenientWords.begin(), SortedInconvenientWords.end(),
+                            PackCode(code));
+}
+
 bool IsCapitalVowel(char16_t c) { return CapitalVowels.find(c) != std::u16string_view::npos; }
+
+// True when the first two characters of some joining word stand somewhere in
+// part. Without them no joining word occurs, and replacing them all comes down
+// to one trim: a single quick scan for most names.
+bool MayHoldJoiningWord(std::u16string_view part) {
+  for (std::size_t i = 0; i + 1 < part.size(); ++i) {
+    for (const auto word : PrepositionList) {
+      if (part[i] == word[0] && part[i + 1] == word[1]) return true;
+    }
+  }
+  return false;
+}
 
 // Every joining word holds a space and each replacement ends in a trim, so a
 // part left without spaces is final: the later words cannot occur in it.
 void ReplaceJoiningWords(std::u16string& part) {
+  if (!MayHoldJoiningWord(part)) {
+    TrimInPlace(part);
+    return;
+  }
   for (const auto word : PrepositionList) {
     ReplaceJoiningWord(part, word);
     if (part.find(Space) == std::u16string::npos) return;
@@ -108,11 +146,7 @@ std::u16string BuildLetterCode(const std::u16string& Ap, const std::u16string& A
     }
   }
 
-  if (code.size() == 4 &&
-      std::find(InconvenientWords.begin(), InconvenientWords.end(), code) !=
-          InconvenientWords.end()) {
-    code[3] = u'X';
-  }
+  if (code.size() == 4 && IsInconvenientWord(code)) code[3] = u'X';
   return code;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 
 #include "date_piece.h"
 #include "name_rules.h"
@@ -38,22 +37,34 @@ constexpr ByteIndex CheckValues = IndexCheckValues();
 int CharValue(char16_t c) { return c < CharValues.size() ? CharValues[c] : -1; }
 int CheckValue(char16_t c) { return c < CheckValues.size() ? CheckValues[c] : 0; }
 
-// The differentiator reads the full name as the digits of its characters'
-// values, behind a leading 0. Only the running sum of products is kept.
-std::optional<std::int32_t> WeightedSum(std::u16string_view fullName) {
-  std::int32_t sum = 0;
-  int previous = 0;
-  const auto addDigit = [&](int digit) {
-    const std::int32_t product = (previous * 10 + digit) * digit;
-    previous = digit;
-    return !__builtin_add_overflow(sum, product, &sum);
-  };
-  for (const char16_t c : fullName) {
-    const int value = CharValue(c);
-    if (value < 0 || !addDigit(value / 10) || !addDigit(value % 10)) return std::nullopt;
+// The differentiator reads the full name (the parts joined by single spaces)
+// as the digits of its characters' values, behind a leading 0, and adds up each
+// two-digit pair times its second digit. Only the running sum is kept, so the
+// full name is never built. An apostrophe has no value of its own: it is left
+// out, and O'HIGGINS is valued as OHIGGINS.
+class WeightedSum {
+ public:
+  // False when a character has no value or the sum leaves 32 bits.
+  bool Add(std::u16string_view text) {
+    for (const char16_t c : text) {
+      if (c == u'\'') continue;
+      const int value = CharValue(c);
+      if (value < 0) return false;
+      // The character's two digits make two pairs: the previous digit with
+      // its tens, and its tens with its units, which is the value itself.
+      const int tens = value / 10, units = value % 10;
+      const std::int32_t products = (previous_ * 10 + tens) * tens + value * units;
+      previous_ = units;
+      if (__builtin_add_overflow(sum_, products, &sum_)) return false;
+    }
+    return true;
   }
-  return sum;
-}
+  std::int32_t Total() const { return sum_; }
+
+ private:
+  std::int32_t sum_ = 0;
+  int previous_ = 0;
+};
 
 char16_t DifferentiatorSymbol(std::int32_t value) {
   return value == 0 ? u'1' : HomoclaveTable[static_cast<std::size_t>(value) - 1][1];
@@ -78,18 +89,14 @@ std::u16string Calc_RFC(std::u16string& Ap, std::u16string& Am, std::u16string& 
                         std::chrono::year_month_day FB) {
   try {
     if (!FB.ok()) return {};
-    std::u16string fullName;
-    fullName.reserve(Ap.size() + Am.size() + Nm.size() + 2);
-    fullName.append(Ap).append(1, u' ').append(Am).append(1, u' ').append(Nm);
-    // An apostrophe has no value of its own: O'HIGGINS is valued as OHIGGINS.
-    std::erase(fullName, u'\'');
+    WeightedSum sum;
+    if (!sum.Add(Ap) || !sum.Add(u" ") || !sum.Add(Am) || !sum.Add(u" ") || !sum.Add(Nm)) return {};
+    if (sum.Total() < 100) return {};
+    const std::int32_t lastThree = sum.Total() % 1000;
 
     NormalizeNameParts(Ap, Am, Nm);
     std::u16string key = BuildLetterCode(Ap, Am, Nm);
-
-    const auto sum = WeightedSum(fullName);
-    if (!sum || *sum < 100) return {};
-    const std::int32_t lastThree = *sum % 1000;
+    key.reserve(13);
     AppendDatePiece(key, FB);
     key += DifferentiatorSymbol(lastThree / 34);
     key += DifferentiatorSymbol(lastThree % 34);
