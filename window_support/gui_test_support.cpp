@@ -1,0 +1,49 @@
+#include "gui_test_support.h"
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QTest>
+#include <QWidget>
+
+namespace claves::testing {
+namespace {
+
+QWidget* FocusedWidget() {
+  QWidget* focused = QApplication::focusWidget();
+  if (!focused) qFatal("no widget has the keyboard focus");
+  return focused;
+}
+
+// The key code of a typed character: its capital for Latin-1 letters, as a
+// keyboard reports it.
+Qt::Key KeyOf(QChar character) {
+  const char16_t capital = character.toUpper().unicode();
+  return capital <= 0xFF ? static_cast<Qt::Key>(capital) : Qt::Key_unknown;
+}
+
+}  // namespace
+
+bool ShowActive(QWidget& window) {
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowActive(&window);
+}
+
+void TypeText(const QString& text) {
+  for (const QChar character : text) {
+    QTest::sendKeyEvent(QTest::Click, FocusedWidget(), KeyOf(character), QString(character),
+                        Qt::NoModifier);
+  }
+}
+
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(FocusedWidget(), key, modifiers);
+}
+
+void CommitText(const QString& text) {
+  QInputMethodEvent commit;
+  commit.setCommitString(text);
+  QApplication::sendEvent(FocusedWidget(), &commit);
+}
+
+}  // namespace claves::testing

@@ -1,0 +1,23 @@
+// Placing controls from layouts written in twips, and the focus order.
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+
+class QLabel;
+class QWidget;
+
+namespace claves {
+
+// Names a control and gives it its rectangle in twips.
+void PlaceControl(QWidget& control, const QString& name, int leftTwips, int topTwips,
+                  int widthTwips, int heightTwips);
+
+// Names a label and puts it at a position in twips; it sizes itself to its
+// text, so its font must be set first.
+void PlaceLabel(QLabel& label, const QString& name, int leftTwips, int topTwips);
+
+// Makes Tab visit controls in the given order, and Shift+Tab the reverse.
+void SetFocusOrder(std::initializer_list<QWidget*> controls);
+
+}  // namespace claves
