@@ -23,6 +23,15 @@ Qt::Key KeyOf(QChar character) {
 
 }  // namespace
 
+QString FocusedControlName(const QWidget& window) {
+  for (const QWidget* w = window.focusWidget(); w && w != &window; w = w->parentWidget()) {
+    if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) {
+      return w->objectName();
+    }
+  }
+  return {};
+}
+
 bool ShowActive(QWidget& window) {
   window.show();
   window.activateWindow();

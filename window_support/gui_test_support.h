@@ -3,11 +3,23 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 #include <Qt>
 
-class QWidget;
-
 namespace claves::testing {
+
+// The window's control with the given object name; a missing one ends the
+// test run, since every later step would need it.
+template <class Control = QWidget>
+Control* Find(const QWidget& window, const QString& name) {
+  auto* control = window.findChild<Control*>(name);
+  if (!control) qFatal("no control named %s", qPrintable(name));
+  return control;
+}
+
+// The object name of the window's control that has the focus, looking
+// through the inner parts of composite controls such as the date picker.
+QString FocusedControlName(const QWidget& window);
 
 // Shows window and gives it the keyboard focus, as a window manager would;
 // false when the X server did not activate it in time.

@@ -1,0 +1,13 @@
+// morvik: the CURP window as a program of its own.
+#include <QApplication>
+
+#include "application_setup.h"
+#include "frm_CURP.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  claves::SetUpApplication(app);
+  claves::frm_CURP window;
+  window.show();
+  return QApplication::exec();
+}
