@@ -10,31 +10,33 @@ namespace claves {
 namespace {
 
 // The tables indexed by character code, derived from their lists at compile
-// time. Every character of both lists lies below U+0100; -1 marks no entry.
-using ByteIndex = std::array<std::int8_t, 256>;
+// time. Every character of both lists lies below U+0100.
 
-constexpr ByteIndex IndexCharValues() {
-  ByteIndex index{};
-  index.fill(-1);
+// A character's value as its two digits; tens is -1 for no entry.
+struct ValueDigits {
+  std::int8_t tens = -1, units = 0;
+};
+
+constexpr auto CharValueDigits = [] {
+  std::array<ValueDigits, 256> index{};
   for (const auto entry : CharValueTable) {
-    if (index[entry[0]] < 0) index[entry[0]] = static_cast<std::int8_t>((entry[1] - u'0') * 10 + (entry[2] - u'0'));
+    if (index[entry[0]].tens < 0) {
+      index[entry[0]] = {static_cast<std::int8_t>(entry[1] - u'0'), static_cast<std::int8_t>(entry[2] - u'0')};
+    }
   }
   return index;
-}
+}();
 
 // Entries 1 to 37 only: the "0" of the last entry counts 0.
-constexpr ByteIndex IndexCheckValues() {
-  ByteIndex index{};
+constexpr auto CheckValues = [] {
+  std::array<std::int8_t, 256> index{};
   for (std::size_t n = HomoclaveTable.size() - 1; n >= 1; --n) {
     index[HomoclaveTable[n - 1][0]] = static_cast<std::int8_t>(n);
   }
   return index;
-}
+}();
 
-constexpr ByteIndex CharValues = IndexCharValues();
-constexpr ByteIndex CheckValues = IndexCheckValues();
-
-int CharValue(char16_t c) { return c < CharValues.size() ? CharValues[c] : -1; }
+ValueDigits CharValue(char16_t c) { return c < CharValueDigits.size() ? CharValueDigits[c] : ValueDigits{}; }
 int CheckValue(char16_t c) { return c < CheckValues.size() ? CheckValues[c] : 0; }
 
 // The differentiator reads the full name (the parts joined by single spaces)
@@ -48,12 +50,11 @@ class WeightedSum {
   bool Add(std::u16string_view text) {
     for (const char16_t c : text) {
       if (c == u'\'') continue;
-      const int value = CharValue(c);
-      if (value < 0) return false;
+      const auto [tens, units] = CharValue(c);
+      if (tens < 0) return false;
       // The character's two digits make two pairs: the previous digit with
-      // its tens, and its tens with its units, which is the value itself.
-      const int tens = value / 10, units = value % 10;
-      const std::int32_t products = (previous_ * 10 + tens) * tens + value * units;
+      // its tens, and its tens with its units.
+      const std::int32_t products = (previous_ * 10 + tens) * tens + (tens * 10 + units) * units;
       previous_ = units;
       if (__builtin_add_overflow(sum_, products, &sum_)) return false;
     }
