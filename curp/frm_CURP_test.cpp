@@ -164,6 +164,14 @@ class FrmCurpTest : public QObject {
     QCOMPARE(result->text(), BareMask);
   }
 
+  void enteringANameBoxSelectsItsFirst1000Characters() {
+    frm_CURP window;
+    Find<QLineEdit>(window, "Txt(1)")->setText(QString(1200, u'B'));
+    QVERIFY(ShowActive(window));
+    PressKey(Qt::Key_Tab);
+    QCOMPARE(Find<QLineEdit>(window, "Txt(1)")->selectedText().size(), 1000);
+  }
+
   void calcularHasNoAccessKey() {
     frm_CURP window;
     QVERIFY(ShowActive(window));
