@@ -6,6 +6,12 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build
   libgtest-dev libbenchmark-dev
+  # The windows: Qt 6 Widgets with its X11 platform plugin, Qt's own Spanish
+  # texts, and the fonts they are laid out for (Liberation Sans for Arial;
+  # DejaVu Sans stands in for Tahoma).
+  qt6-base-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core
+  # The window tests run on a virtual X server when there is no display.
+  xvfb xauth
 )
 
 missing=()

@@ -9,4 +9,7 @@ case "$program" in
   *) echo "usage: $0 [morvik|taldor]" >&2; exit 2 ;;
 esac
 scripts/build.sh
-echo "The windows are not built yet: the key core and its tests are."
+case "$program" in
+  morvik) exec build/curp/morvik ;;
+  taldor) exec build/rfc/taldor ;;
+esac

@@ -3,4 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
-ctest --preset default "$@"
+# The window tests need an X server: without a display, start a virtual one.
+if [ -n "${DISPLAY:-}" ]; then
+  ctest --preset default "$@"
+else
+  xvfb-run -a -s "-screen 0 1024x768x24" ctest --preset default "$@"
+fi
