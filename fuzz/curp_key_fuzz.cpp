@@ -1,0 +1,91 @@
+// Calc_CURP on any name parts, any date of the picker, and the window's sex
+// and state codes. It must never fail outward, and every key it gives must be
+// laid out piece by piece as the CURP is.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "curp_key.h"
+#include "date_text.h"
+#include "fuzz_input.h"
+#include "name_rules.h"
+#include "require.h"
+
+namespace claves::fuzz {
+namespace {
+
+bool IsAllSpaces(const std::u16string& part) {
+  return std::all_of(part.begin(), part.end(), [](char16_t c) { return c == u' '; });
+}
+
+struct CurpInput {
+  std::u16string ap, am, nm;
+  std::chrono::year_month_day fb;
+  std::u16string sexo, ent;
+};
+
+void CheckCurp(const CurpInput& in) {
+  std::u16string ap = in.ap, am = in.am, nm = in.nm;
+  const std::u16string key = Calc_CURP(ap, am, nm, in.fb, in.sexo, in.ent);
+
+  std::u16string againAp = in.ap, againAm = in.am, againNm = in.nm;
+  Require(Calc_CURP(againAp, againAm, againNm, in.fb, in.sexo, in.ent) == key, "same input, same key");
+  Require(key.size() <= 18, "at most 18 characters");
+
+  if (IsAllSpaces(in.ap) || IsAllSpaces(in.nm)) {
+    Require(key.empty(), "no given name or paternal surname gives the empty key");
+    Require(ap == in.ap && am == in.am && nm == in.nm, "a rejected call rewrites nothing");
+    return;
+  }
+
+  // The parts as the key is built from them: "¥" repaired, then cleaned.
+  std::u16string cleanAp = in.ap, cleanAm = in.am, cleanNm = in.nm;
+  for (auto* part : {&cleanAp, &cleanAm, &cleanNm}) std::replace(part->begin(), part->end(), u'\u00A5', u'\u00D1');
+  NormalizeNameParts(cleanAp, cleanAm, cleanNm);
+  Require(ap == cleanAp && am == cleanAm && nm == cleanNm, "the parts come back cleaned");
+
+  std::u16string code;
+  try {
+    code = BuildLetterCode(cleanAp, cleanAm, cleanNm);
+  } catch (const std::overflow_error&) {
+    Require(key.empty(), "a failing letter code gives the empty key");
+    return;
+  }
+
+  // letter code, yymmdd, sex, state, three consonants, "0", then a check
+  // digit once the key has 17 characters.
+  const std::size_t beforeCheck = code.size() + 6 + in.sexo.size() + in.ent.size() + 3 + 1;
+  const bool checked = beforeCheck >= 17;
+  Require(key.size() == beforeCheck + (checked ? 1 : 0), "every piece in the key");
+  Require(key.starts_with(code), "the key starts with the letter code");
+  const std::u16string_view rest = std::u16string_view(key).substr(code.size());
+  Require(rest.substr(0, 6) == DateText(in.fb), "the date piece is the date given");
+  Require(rest.substr(6, in.sexo.size()) == in.sexo, "the sex code follows the date");
+  Require(rest.substr(6 + in.sexo.size(), in.ent.size()) == in.ent, "the state code follows the sex");
+  Require(key[beforeCheck - 1] == u'0', "a 0 after the consonants");
+  if (checked) {
+    const char16_t digit = key.back();
+    Require(digit >= u'0' && digit <= u'9', "the check digit is decimal");
+    Require(digit == CurpCheckDigit(std::u16string_view(key).substr(0, 17)), "the check digit recomputes");
+  }
+}
+
+}  // namespace
+}  // namespace claves::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace claves::fuzz;
+  FuzzBytes bytes(data, size);
+  CurpInput in;
+  in.fb = ReadBirthDate(bytes);
+  in.sexo = ReadSexCode(bytes);
+  in.ent = ReadStateCode(bytes);
+  in.ap = ReadNamePart(bytes);
+  in.am = ReadNamePart(bytes);
+  in.nm = ReadNamePart(bytes);
+  CheckCurp(in);
+  return 0;
+}
