@@ -74,6 +74,10 @@ class WindowSupportTest : public QObject {
  private slots:
   void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
 
+  void programsReportVersionOnePointZeroZero() {
+    QCOMPARE(QCoreApplication::applicationVersion(), QString("1.00"));
+  }
+
   void nameBoxTypesCapitals_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
