@@ -21,15 +21,6 @@ namespace {
 
 const QString BareMask = QStringLiteral("    -      - -  -   - - ");
 
-// Types the three names and the eight digits of the date, moving with Tab as
-// a user does, starting from the first name box.
-void TypePerson(const QString& ap, const QString& am, const QString& nm, const QString& date) {
-  for (const QString& part : {ap, am, nm, date}) {
-    TypeText(part);
-    PressKey(Qt::Key_Tab);
-  }
-}
-
 }  // namespace
 
 class FrmCurpTest : public QObject {
@@ -103,7 +94,7 @@ class FrmCurpTest : public QObject {
     QFETCH(QString, shown);
     frm_CURP window;
     QVERIFY(ShowActive(window));
-    TypePerson(ap, am, nm, "09031987");
+    FillInWithTab({ap, am, nm, "09031987"});
     Find<QComboBox>(window, "CmbSexo")->setCurrentIndex(sex);
     Find<QComboBox>(window, "CmbEnt")->setCurrentIndex(state);
     PressKey(Qt::Key_Return);
@@ -126,7 +117,7 @@ class FrmCurpTest : public QObject {
     QFETCH(QString, codes);
     frm_CURP window;
     QVERIFY(ShowActive(window));
-    TypePerson("ROBLEDO", QString::fromUtf8("MUÑOZ"), "ELVIRA", "09031987");
+    FillInWithTab({"ROBLEDO", QString::fromUtf8("MUÑOZ"), "ELVIRA", "09031987"});
     Find<QComboBox>(window, "CmbSexo")->setCurrentIndex(sex);
     Find<QComboBox>(window, "CmbEnt")->setCurrentIndex(state);
     QTest::mouseClick(Find(window, "CmdCalc"), Qt::LeftButton);
@@ -140,7 +131,7 @@ class FrmCurpTest : public QObject {
     QApplication::clipboard()->setText("robledo");
     PressKey(Qt::Key_V, Qt::ControlModifier);
     PressKey(Qt::Key_Tab);
-    TypePerson(QString::fromUtf8("MUÑOZ"), "jose luis", "09031987", "");
+    FillInWithTab({QString::fromUtf8("MUÑOZ"), "jose luis", "09031987"});
     Find<QComboBox>(window, "CmbEnt")->setCurrentIndex(13);
     PressKey(Qt::Key_Return);
     QCOMPARE(Find<QLineEdit>(window, "Txt(0)")->text(), QString("robledo"));
@@ -151,7 +142,7 @@ class FrmCurpTest : public QObject {
   void pressingAgainReplacesTheText() {
     frm_CURP window;
     QVERIFY(ShowActive(window));
-    TypePerson("ROBLEDO", QString::fromUtf8("MUÑOZ"), "ELVIRA", "09031987");
+    FillInWithTab({"ROBLEDO", QString::fromUtf8("MUÑOZ"), "ELVIRA", "09031987"});
     auto* button = Find(window, "CmdCalc");
     auto* result = Find<QLineEdit>(window, "txtCURP");
     QTest::mouseClick(button, Qt::LeftButton);
@@ -190,14 +181,9 @@ class FrmCurpTest : public QObject {
     QFETCH(bool, backward);
     frm_CURP window;
     QVERIFY(ShowActive(window));
-    QStringList visited{FocusedControlName(window)};
-    for (int i = 0; i < 8; ++i) {
-      PressKey(backward ? Qt::Key_Backtab : Qt::Key_Tab);
-      visited << FocusedControlName(window);
-    }
     QStringList order{"Txt(0)", "Txt(1)", "Txt(2)", "DtP", "CmbSexo", "CmbEnt", "CmdCalc", "txtCURP", "Txt(0)"};
     if (backward) std::reverse(order.begin(), order.end());
-    QCOMPARE(visited, order);
+    QCOMPARE(FocusVisits(window, 8, backward), order);
   }
 
   void controlsStandWhereTheLayoutPutsThem_data() {

@@ -20,15 +20,6 @@ namespace {
 
 const QString BareMask = QStringLiteral("    -      -   ");
 
-// Types the three names and the eight digits of the date, moving with Tab as
-// a user does, starting from the first name box.
-void TypePerson(const QString& ap, const QString& am, const QString& nm, const QString& date) {
-  for (const QString& part : {ap, am, nm, date}) {
-    TypeText(part);
-    PressKey(Qt::Key_Tab);
-  }
-}
-
 }  // namespace
 
 class FrmRfcTest : public QObject {
@@ -69,7 +60,7 @@ class FrmRfcTest : public QObject {
     frm_RFC window;
     QVERIFY(ShowActive(window));
     QSignalSpy presses(Find<QPushButton>(window, "CmdGen"), &QPushButton::clicked);
-    TypePerson("OU", "PEREZ", "A", "07091983");
+    FillInWithTab({"OU", "PEREZ", "A", "07091983"});
     PressKey(Qt::Key_C, Qt::AltModifier);
     QTRY_COMPARE(presses.count(), 1);
     QCOMPARE(Find<QLineEdit>(window, "TxtRFC")->text(), QString(" OPA-830907-RT1"));
@@ -106,7 +97,7 @@ class FrmRfcTest : public QObject {
     QFETCH(QString, shown);
     frm_RFC window;
     QVERIFY(ShowActive(window));
-    TypePerson(ap, am, nm, "07091983");
+    FillInWithTab({ap, am, nm, "07091983"});
     PressKey(Qt::Key_Return);
     QCOMPARE(Find<QLineEdit>(window, "TxtRFC")->text(), shown);
   }
@@ -117,7 +108,7 @@ class FrmRfcTest : public QObject {
     QApplication::clipboard()->setText("de la barrena");
     PressKey(Qt::Key_V, Qt::ControlModifier);
     PressKey(Qt::Key_Tab);
-    TypePerson("QUINTERO", "JOSE ELIAS", "07091983", "");
+    FillInWithTab({"QUINTERO", "JOSE ELIAS", "07091983"});
     QTest::mouseClick(Find(window, "CmdGen"), Qt::LeftButton);
     QCOMPARE(Find<QLineEdit>(window, "Txt(0)")->text(), QString("de la barrena"));
     QCOMPARE(Find<QLineEdit>(window, "Txt(2)")->text(), QString("JOSE ELIAS"));
@@ -127,7 +118,7 @@ class FrmRfcTest : public QObject {
   void pressingAgainReplacesTheText() {
     frm_RFC window;
     QVERIFY(ShowActive(window));
-    TypePerson("OU", "PEREZ", "A", "07091983");
+    FillInWithTab({"OU", "PEREZ", "A", "07091983"});
     auto* button = Find(window, "CmdGen");
     auto* result = Find<QLineEdit>(window, "TxtRFC");
     QTest::mouseClick(button, Qt::LeftButton);
@@ -156,14 +147,9 @@ class FrmRfcTest : public QObject {
     QFETCH(bool, backward);
     frm_RFC window;
     QVERIFY(ShowActive(window));
-    QStringList visited{FocusedControlName(window)};
-    for (int i = 0; i < 6; ++i) {
-      PressKey(backward ? Qt::Key_Backtab : Qt::Key_Tab);
-      visited << FocusedControlName(window);
-    }
     QStringList order{"Txt(0)", "Txt(1)", "Txt(2)", "DtP", "CmdGen", "TxtRFC", "Txt(0)"};
     if (backward) std::reverse(order.begin(), order.end());
-    QCOMPARE(visited, order);
+    QCOMPARE(FocusVisits(window, 6, backward), order);
   }
 
   void controlsStandWhereTheLayoutPutsThem_data() {

@@ -55,4 +55,20 @@ void CommitText(const QString& text) {
   QApplication::sendEvent(FocusedWidget(), &commit);
 }
 
+void FillInWithTab(const QStringList& texts) {
+  for (const QString& text : texts) {
+    TypeText(text);
+    PressKey(Qt::Key_Tab);
+  }
+}
+
+QStringList FocusVisits(const QWidget& window, int presses, bool backward) {
+  QStringList visited{FocusedControlName(window)};
+  for (int i = 0; i < presses; ++i) {
+    PressKey(backward ? Qt::Key_Backtab : Qt::Key_Tab);
+    visited << FocusedControlName(window);
+  }
+  return visited;
+}
+
 }  // namespace claves::testing

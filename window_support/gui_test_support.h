@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <Qt>
 
@@ -34,5 +35,13 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Delivers text as a dead key or an input method commits it.
 void CommitText(const QString& text);
+
+// Types each text into the focused control and moves on with Tab, as a user
+// filling in a form does.
+void FillInWithTab(const QStringList& texts);
+
+// The names of the controls that the focus visits from where it is, then
+// after each of presses Tab (or Shift+Tab) presses.
+QStringList FocusVisits(const QWidget& window, int presses, bool backward);
 
 }  // namespace claves::testing
