@@ -12,6 +12,8 @@ packages=(
   qt6-base-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core
   # The window tests run on a virtual X server when there is no display.
   xvfb xauth
+  # The fuzz targets: clang 14 with libFuzzer and the sanitizer runtimes.
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

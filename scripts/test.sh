@@ -3,6 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build.sh
+# The key core under the sanitizers, and each fuzz target for a bounded time;
+# both before the main run, so that its summary stays the last line.
+scripts/sanitize.sh
+scripts/fuzz.sh
 # The window tests need an X server: without a display, start a virtual one.
 if [ -n "${DISPLAY:-}" ]; then
   ctest --preset default "$@"
