@@ -37,9 +37,9 @@ void RepairEnye(std::u16string& part) { std::replace(part.begin(), part.end(), u
 
 char16_t InternalConsonant(std::u16string_view part) {
   if (part.size() < 3) return u'X';
-  const auto stop = part.find_first_not_of(u"AEIOU", 1);
-  if (stop == std::u16string_view::npos || part[stop] == u'\u00D1') return u'X';
-  return part[stop];
+  const auto stop = std::find_if_not(part.begin() + 1, part.end(), IsCapitalVowel);
+  if (stop == part.end() || *stop == u'\u00D1') return u'X';
+  return *stop;
 }
 
 char16_t CurpCheckDigit(std::u16string_view key) {

@@ -9,8 +9,6 @@
 namespace claves {
 namespace {
 
-constexpr std::u16string_view CapitalVowels = u"AEIOU";
-
 // Replaces every occurrence of word by one space, left to right and without
 // overlap, then trims. Works in place in one pass: each replacement is shorter
 // than the word it replaces, so the text only ever moves towards its start.
@@ -64,8 +62,6 @@ bool IsInconvenientWord(std::u16string_view code) {
   return std::binary_search(SortedInconvenientWords.begin(), SortedInconvenientWords.end(),
                             PackCode(code));
 }
-
-bool IsCapitalVowel(char16_t c) { return CapitalVowels.find(c) != std::u16string_view::npos; }
 
 // True when the first two characters of some joining word stand somewhere in
 // part. Without them no joining word occurs, and replacing them all comes down

@@ -10,6 +10,12 @@ namespace claves {
 
 inline constexpr char16_t Space = u' ';
 
+// Only these five capitals count as vowels: accented vowels, "Ü", "Y" and
+// lower-case letters do not.
+inline constexpr bool IsCapitalVowel(char16_t c) {
+  return c == u'A' || c == u'E' || c == u'I' || c == u'O' || c == u'U';
+}
+
 // The character at 1-based position k of text, or the empty text past its end.
 inline std::u16string_view CharAt(std::u16string_view text, std::size_t k) {
   return k >= 1 && k <= text.size() ? text.substr(k - 1, 1) : std::u16string_view{};
