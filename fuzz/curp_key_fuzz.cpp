@@ -13,12 +13,23 @@
 #include "fuzz_input.h"
 #include "name_rules.h"
 #include "require.h"
+#include "state_list.h"
 
 namespace claves::fuzz {
 namespace {
 
 bool IsAllSpaces(const std::u16string& part) {
   return std::all_of(part.begin(), part.end(), [](char16_t c) { return c == u' '; });
+}
+
+// The sex code that the window passes for its two entries.
+std::u16string ReadSexCode(FuzzBytes& bytes) { return bytes.Byte() % 2 == 0 ? u"H" : u"M"; }
+
+// The code of an entry of the window's state list, as the window takes it, or
+// the empty code when no state is chosen.
+std::u16string ReadStateCode(FuzzBytes& bytes) {
+  const std::size_t pick = bytes.Byte() % (StateList.size() + 1);
+  return pick < StateList.size() ? CveStr(StateList[pick]) : std::u16string();
 }
 
 struct CurpInput {
@@ -57,6 +68,7 @@ void CheckCurp(const CurpInput& in) {
 
   // letter code, yymmdd, sex, state, three consonants, "0", then a check
   // digit once the key has 17 characters.
+  Require(in.ent.empty() || in.ent.size() == 2, "a state code of two letters");
   const std::size_t beforeCheck = code.size() + 6 + in.sexo.size() + in.ent.size() + 3 + 1;
   const bool checked = beforeCheck >= 17;
   Require(key.size() == beforeCheck + (checked ? 1 : 0), "every piece in the key");

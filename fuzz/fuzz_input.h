@@ -1,6 +1,6 @@
 // Turns libFuzzer's bytes into the inputs a window can hand to the key core:
-// name parts of any UTF-16 content and length, a date of the picker's range,
-// a sex code and a state code. A few bytes reach a million-character run, so
+// name parts of any UTF-16 content and length and a date of the picker's
+// range. A few bytes reach a million-character run, so
 // the fuzzer explores long names without long inputs.
 #pragma once
 
@@ -104,22 +104,6 @@ inline std::chrono::year_month_day ReadBirthDate(FuzzBytes& bytes) {
   constexpr sys_days last{year{9999} / December / 31};
   constexpr auto span = static_cast<std::uint32_t>((last - first).count()) + 1;
   return year_month_day{first + days{bytes.Number(3) % span}};
-}
-
-// The two sex codes of the CURP window.
-inline std::u16string ReadSexCode(FuzzBytes& bytes) { return bytes.Byte() % 2 == 0 ? u"H" : u"M"; }
-
-// The state codes of the CURP window's list, in its order.
-inline constexpr std::array<std::u16string_view, 33> StateCodes{
-    u"AS", u"BC", u"BS", u"CC", u"CS", u"CH", u"CL", u"CM", u"DF", u"DG", u"GT",
-    u"GR", u"HG", u"JC", u"MC", u"MN", u"MS", u"NT", u"NL", u"OC", u"PL", u"QT",
-    u"QR", u"SP", u"SL", u"SR", u"TC", u"TS", u"TL", u"VZ", u"YN", u"ZS", u"NE",
-};
-
-// One of the state codes, or the empty code of a list with nothing chosen.
-inline std::u16string ReadStateCode(FuzzBytes& bytes) {
-  const std::size_t pick = bytes.Byte() % (StateCodes.size() + 1);
-  return pick < StateCodes.size() ? std::u16string(StateCodes[pick]) : std::u16string();
 }
 
 }  // namespace claves::fuzz
