@@ -14,6 +14,10 @@ packages=(
   xvfb xauth
   # The fuzz targets: clang 14 with libFuzzer and the sanitizer runtimes.
   clang-14 libclang-rt-14-dev
+  # Packaging: the validators of the desktop entries and the AppStream
+  # metainfo, dpkg-shlibdeps for the package's dependencies, and the X tools
+  # with which the package test finds the installed programs' windows.
+  desktop-file-utils appstream dpkg-dev file x11-utils
 )
 
 missing=()
