@@ -35,7 +35,7 @@ for target in name_rules_fuzz curp_key_fuzz rfc_key_fuzz key_mask_fuzz; do
   fi
   # New units go to a scratch corpus; the seeds in the repository stay as
   # they are. -max_len is in bytes: the decoder spells a million-character
-  # run in three of them.
+  # run in four of them.
   mkdir -p "$work/$target"
   "$binary" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=1024 -timeout=60 \
     -print_final_stats=1 -artifact_prefix="$findings/$target-" \
