@@ -1,11 +1,13 @@
 // NormalizeNameParts followed by BuildLetterCode on any three name parts. The
-// only exception allowed is the overflow of a first vowel beyond 16 bits.
+// in-place cleaning must match the rules written out plainly, and the only
+// exception allowed is the overflow of a first vowel beyond 16 bits.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "fuzz_input.h"
@@ -15,8 +17,40 @@
 namespace claves::fuzz {
 namespace {
 
-bool HasEdgeSpace(const std::u16string& part) {
-  return !part.empty() && (part.front() == u' ' || part.back() == u' ');
+std::u16string Trimmed(std::u16string_view text) {
+  const std::size_t first = text.find_first_not_of(u' ');
+  if (first == std::u16string_view::npos) return {};
+  return std::u16string(text.substr(first, text.find_last_not_of(u' ') - first + 1));
+}
+
+// Every occurrence of word, left to right and without overlap, replaced by
+// one space; then trimmed.
+std::u16string ReplacedAndTrimmed(const std::u16string& part, std::u16string_view word) {
+  std::u16string out;
+  std::size_t from = 0;
+  for (std::size_t at = part.find(word); at != std::u16string::npos; at = part.find(word, from)) {
+    out.append(part, from, at - from);
+    out += u' ';
+    from = at + word.size();
+  }
+  out.append(part, from);
+  return Trimmed(out);
+}
+
+// The cleaning rules written plainly, a fresh string for every step, to hold
+// the in-place cleaning against.
+void PlainlyCleaned(std::u16string& ap, std::u16string& am, std::u16string& nm) {
+  for (const auto word : PrepositionList) {
+    for (auto* part : {&ap, &am, &nm}) *part = ReplacedAndTrimmed(*part, word);
+  }
+  for (const std::u16string_view given : {u"JOSE ", u"MARIA "}) {
+    if (nm.size() > given.size() && nm.starts_with(given)) nm = Trimmed(std::u16string_view(nm).substr(given.size()));
+  }
+  // Apostrophes leave the given names as well as the two surnames.
+  for (auto* part : {&ap, &am, &nm}) {
+    std::erase(*part, u'\'');
+    *part = Trimmed(*part);
+  }
 }
 
 // True when the letter code's vowel position would not fit in 16 bits: the
@@ -32,10 +66,9 @@ void CheckLetterCode(std::u16string ap, std::u16string am, std::u16string nm) {
   const std::u16string passedAp = ap, passedAm = am, passedNm = nm;
   NormalizeNameParts(ap, am, nm);
 
-  for (const auto* part : {&ap, &am, &nm}) {
-    Require(!HasEdgeSpace(*part), "cleaned parts are trimmed");
-    Require(part->find(u'\'') == std::u16string::npos, "cleaned parts hold no apostrophe");
-  }
+  std::u16string plainAp = passedAp, plainAm = passedAm, plainNm = passedNm;
+  PlainlyCleaned(plainAp, plainAm, plainNm);
+  Require(ap == plainAp && am == plainAm && nm == plainNm, "cleaning follows the rules");
 
   std::u16string againAp = passedAp, againAm = passedAm, againNm = passedNm;
   NormalizeNameParts(againAp, againAm, againNm);
