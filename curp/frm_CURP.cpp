@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "accessible_names.h"
 #include "curp_key.h"
 #include "date_convert.h"
 #include "date_picker.h"
@@ -18,20 +19,23 @@
 namespace claves {
 namespace {
 
-void AddCaption(QWidget& window, int index, const QString& text, int topTwips) {
-  PlaceLabel(*new QLabel(text, &window), QStringLiteral("Lbl(%1)").arg(index), 240, topTwips);
+QLabel* AddCaption(QWidget& window, int index, const QString& text, int topTwips) {
+  auto* label = new QLabel(text, &window);
+  PlaceLabel(*label, QStringLiteral("Lbl(%1)").arg(index), 240, topTwips);
+  return label;
 }
 
 }  // namespace
 
 frm_CURP::frm_CURP()
     : KeyWindow(QStringLiteral("Generación de CURP"), 5205, 4470, TahomaFont(8.25)) {
-  AddCaption(*this, 0, QStringLiteral("A. Paterno"), 1080);
-  AddCaption(*this, 1, QStringLiteral("A. Materno"), 1440);
-  AddCaption(*this, 2, QStringLiteral("Nombre(s)"), 1800);
-  AddCaption(*this, 3, QStringLiteral("Fecha Nac."), 2280);
-  AddCaption(*this, 4, QStringLiteral("Sexo"), 2640);
-  AddCaption(*this, 5, QStringLiteral("Entidad"), 3000);
+  const std::array<QLabel*, 6> Lbl{
+      AddCaption(*this, 0, QStringLiteral("A. Paterno"), 1080),
+      AddCaption(*this, 1, QStringLiteral("A. Materno"), 1440),
+      AddCaption(*this, 2, QStringLiteral("Nombre(s)"), 1800),
+      AddCaption(*this, 3, QStringLiteral("Fecha Nac."), 2280),
+      AddCaption(*this, 4, QStringLiteral("Sexo"), 2640),
+      AddCaption(*this, 5, QStringLiteral("Entidad"), 3000)};
 
   for (int i = 0; i < 3; ++i) {
     Txt[i] = new NameBox(FocusSelection::First1000Characters, this);
@@ -60,6 +64,17 @@ frm_CURP::frm_CURP()
 
   txtCURP = new ResultBox(this);
   PlaceControl(*txtCURP, QStringLiteral("txtCURP"), 1200, 3840, 3855, 315);
+
+  CaptionControl(*Lbl[0], *Txt[0], QStringLiteral("Apellido paterno de la persona"));
+  CaptionControl(*Lbl[1], *Txt[1], QStringLiteral("Apellido materno de la persona"));
+  CaptionControl(*Lbl[2], *Txt[2], QStringLiteral("Nombre o nombres de pila de la persona"));
+  CaptionControl(*Lbl[3], *DtP, QStringLiteral("Fecha de nacimiento: día, mes y año"));
+  CaptionControl(*Lbl[4], *CmbSexo, QStringLiteral("Sexo de la persona"));
+  CaptionControl(*Lbl[5], *CmbEnt,
+                 QStringLiteral("Entidad federativa de nacimiento; NE si nació en el extranjero"));
+  CmdCalc->setAccessibleDescription(QStringLiteral("Calcula la CURP con los datos escritos"));
+  NameControl(*txtCURP, QStringLiteral("CURP"),
+              QStringLiteral("La CURP calculada, con guiones; se puede seleccionar y copiar"));
 
   SetFocusOrder({Txt[0], Txt[1], Txt[2], DtP, CmbSexo, CmbEnt, CmdCalc, txtCURP});
   Txt[0]->setFocus();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "accessible_names.h"
 #include "date_convert.h"
 #include "date_picker.h"
 #include "etched_separator.h"
@@ -18,19 +19,22 @@ namespace {
 
 // The label numbers do not follow the screen order: lbl(4) captions the given
 // names and lbl(2) the birth date.
-void AddCaption(QWidget& window, int index, const QString& text, int leftTwips, int topTwips) {
-  PlaceLabel(*new QLabel(text, &window), QStringLiteral("lbl(%1)").arg(index), leftTwips,
-             topTwips);
+QLabel* AddCaption(QWidget& window, int index, const QString& text, int leftTwips,
+                   int topTwips) {
+  auto* label = new QLabel(text, &window);
+  PlaceLabel(*label, QStringLiteral("lbl(%1)").arg(index), leftTwips, topTwips);
+  return label;
 }
 
 }  // namespace
 
 frm_RFC::frm_RFC()
     : KeyWindow(QStringLiteral("Generación de RFC"), 5190, 3990, ArialFont(8.25)) {
-  AddCaption(*this, 0, QStringLiteral("Apellido Paterno"), 240, 1080);
-  AddCaption(*this, 1, QStringLiteral("Apellido Materno"), 240, 1560);
-  AddCaption(*this, 4, QStringLiteral("Nombre(s)"), 240, 2040);
-  AddCaption(*this, 2, QStringLiteral("Fecha de Nacimiento"), 240, 2520);
+  std::array<QLabel*, 5> lbl;
+  lbl[0] = AddCaption(*this, 0, QStringLiteral("Apellido Paterno"), 240, 1080);
+  lbl[1] = AddCaption(*this, 1, QStringLiteral("Apellido Materno"), 240, 1560);
+  lbl[4] = AddCaption(*this, 4, QStringLiteral("Nombre(s)"), 240, 2040);
+  lbl[2] = AddCaption(*this, 2, QStringLiteral("Fecha de Nacimiento"), 240, 2520);
 
   for (int i = 0; i < 3; ++i) {
     Txt[i] = new NameBox(FocusSelection::WholeText, this);
@@ -42,7 +46,7 @@ frm_RFC::frm_RFC()
 
   AddEtchedSeparator(*this, 3000);
 
-  AddCaption(*this, 3, QStringLiteral("R.F.C."), 1920, 3120);
+  lbl[3] = AddCaption(*this, 3, QStringLiteral("R.F.C."), 1920, 3120);
 
   CmdGen = new QPushButton(QStringLiteral("&Calcular"), this);
   CmdGen->setDefault(true);
@@ -51,6 +55,15 @@ frm_RFC::frm_RFC()
 
   TxtRFC = new ResultBox(this);
   PlaceControl(*TxtRFC, QStringLiteral("TxtRFC"), 1800, 3360, 3135, 315);
+
+  CaptionControl(*lbl[0], *Txt[0], QStringLiteral("Apellido paterno de la persona"));
+  CaptionControl(*lbl[1], *Txt[1], QStringLiteral("Apellido materno de la persona"));
+  CaptionControl(*lbl[4], *Txt[2], QStringLiteral("Nombre o nombres de pila de la persona"));
+  CaptionControl(*lbl[2], *DtP, QStringLiteral("Fecha de nacimiento: día, mes y año"));
+  CmdGen->setAccessibleDescription(QStringLiteral("Calcula el RFC con los datos escritos"));
+  CaptionControl(*lbl[3], *TxtRFC,
+                 QStringLiteral("El RFC calculado, con homoclave y guiones; "
+                                "se puede seleccionar y copiar"));
 
   SetFocusOrder({Txt[0], Txt[1], Txt[2], DtP, CmdGen, TxtRFC});
   Txt[0]->setFocus();

@@ -7,6 +7,8 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   claves::SetUpApplication(app);
+  // The desktop entry of this name gives the running window its menu name and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvane.taldor"));
   claves::frm_RFC window;
   window.show();
   return QApplication::exec();
