@@ -73,9 +73,9 @@ frm_RFC::frm_RFC()
 // ends on the key. The key routine works on upper-cased copies of the boxes.
 void frm_RFC::CmdGen_Click() {
   CmdGen->setFocus();
-  std::u16string Ap = Txt[0]->text().toUpper().toStdU16String();
-  std::u16string Am = Txt[1]->text().toUpper().toStdU16String();
-  std::u16string Nm = Txt[2]->text().toUpper().toStdU16String();
+  std::u16string Ap = TextInCapitals(Txt[0]->text()).toStdU16String();
+  std::u16string Am = TextInCapitals(Txt[1]->text()).toStdU16String();
+  std::u16string Nm = TextInCapitals(Txt[2]->text()).toStdU16String();
   const std::chrono::year_month_day FB = ToYearMonthDay(DtP->date());
   const std::u16string key = Calc_RFC(Ap, Am, Nm, FB);
   TxtRFC->setText(QString::fromStdU16String(FormatKeyMask(key, RfcMask)));
