@@ -1,7 +1,13 @@
 #include "gui_test_support.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -53,6 +59,63 @@ void CommitText(const QString& text) {
   QInputMethodEvent commit;
   commit.setCommitString(text);
   QApplication::sendEvent(FocusedWidget(), &commit);
+}
+
+void PasteText(const QString& text) {
+  QApplication::clipboard()->setText(text);
+  PressKey(Qt::Key_V, Qt::ControlModifier);
+}
+
+qint64 MillisecondsToPressKey(Qt::Key key) {
+  QElapsedTimer timer;
+  timer.start();
+  PressKey(key);
+  QCoreApplication::processEvents();
+  return timer.elapsed();
+}
+
+QList<QWindow*> VisibleTopLevelWindows() {
+  QList<QWindow*> visible;
+  for (QWindow* window : QGuiApplication::topLevelWindows()) {
+    if (window->isVisible()) visible << window;
+  }
+  return visible;
+}
+
+QStringList ControlStates(const QWidget& window) {
+  QStringList states;
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    const QString name = control->objectName();
+    if (name.isEmpty() || name.startsWith(QLatin1String("qt_"))) continue;
+    if (const auto* box = qobject_cast<const QLineEdit*>(control)) {
+      states << name + '=' + box->text();
+    } else if (const auto* picker = qobject_cast<const QAbstractSpinBox*>(control)) {
+      states << name + '=' + picker->text();
+    } else if (const auto* list = qobject_cast<const QComboBox*>(control)) {
+      states << name + '=' + QString::number(list->currentIndex());
+    }
+  }
+  states << "focus=" + FocusedControlName(window);
+  return states;
+}
+
+NoBrowserAvailable::NoBrowserAvailable() {
+  if (!emptyFolder_.isValid()) qFatal("no temporary folder for an empty PATH");
+  for (const char* name : {"PATH", "BROWSER", "DEFAULT_BROWSER"})
+    saved_.append({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+  qputenv("PATH", QFile::encodeName(emptyFolder_.path()));
+  qputenv("BROWSER", QFile::encodeName(emptyFolder_.filePath("no-such-browser")));
+  qunsetenv("DEFAULT_BROWSER");
+}
+
+NoBrowserAvailable::~NoBrowserAvailable() {
+  for (const Saved& variable : saved_) {
+    if (variable.wasSet) {
+      qputenv(variable.name, variable.value);
+    } else {
+      qunsetenv(variable.name);
+    }
+  }
 }
 
 void FillInWithTab(const QStringList& texts) {

@@ -2,9 +2,13 @@
 // focused widget with key events, as the X server delivers them.
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
+#include <QWindow>
 #include <Qt>
 
 namespace claves::testing {
@@ -35,6 +39,41 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Delivers text as a dead key or an input method commits it.
 void CommitText(const QString& text);
+
+// Pastes text into the focused widget as a user does: through the clipboard
+// and Ctrl+V.
+void PasteText(const QString& text);
+
+// Presses key in the focused widget and lets the window handle everything
+// that the press queued, repaints included; returns the milliseconds it took.
+qint64 MillisecondsToPressKey(Qt::Key key);
+
+// The top-level windows of the program that are on the screen.
+QList<QWindow*> VisibleTopLevelWindows();
+
+// What the user can see in window's controls: every named text box, date
+// picker and list as "name=value", and which control has the focus.
+QStringList ControlStates(const QWidget& window);
+
+// While an object lives, the desktop finds no browser to start: PATH holds
+// only an empty folder, so neither xdg-open nor any known browser is found,
+// and BROWSER names a program that does not exist.
+class NoBrowserAvailable {
+ public:
+  NoBrowserAvailable();
+  ~NoBrowserAvailable();
+  NoBrowserAvailable(const NoBrowserAvailable&) = delete;
+  NoBrowserAvailable& operator=(const NoBrowserAvailable&) = delete;
+
+ private:
+  struct Saved {
+    const char* name;
+    bool wasSet;
+    QByteArray value;
+  };
+  QTemporaryDir emptyFolder_;
+  QList<Saved> saved_;
+};
 
 // Types each text into the focused control and moves on with Tab, as a user
 // filling in a form does.
