@@ -38,7 +38,8 @@ QIcon WindowIcon() {
   return icon;
 }
 
-// The hot spot is given in the 32 x 32 grid whichever picture is used.
+// Qt's X11 platform takes the hot spot in the picture's own pixels, so the
+// picture drawn twice the size has it twice as far in.
 QCursor PointingHandCursor() {
   constexpr int HotSpotColumn = 12;
   constexpr int HotSpotRow = 2;
@@ -47,7 +48,7 @@ QCursor PointingHandCursor() {
   }
   QPixmap hand = BuiltInPicture(QStringLiteral("hand_cursor@2x.xpm"));
   hand.setDevicePixelRatio(2);
-  return QCursor(hand, HotSpotColumn, HotSpotRow);
+  return QCursor(hand, 2 * HotSpotColumn, 2 * HotSpotRow);
 }
 
 }  // namespace claves
