@@ -80,7 +80,13 @@ int main(int argc, char* argv[]) {
   }
   const auto settle = std::chrono::milliseconds(std::atol(argv[1]));
 
+  // A server that has just started may not take clients yet: a few tries.
   xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+  for (int tries = 1; xcb_connection_has_error(x) && tries < 20; ++tries) {
+    xcb_disconnect(x);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    x = xcb_connect(nullptr, nullptr);
+  }
   if (xcb_connection_has_error(x)) {
     std::fprintf(stderr, "startup_probe: cannot open the display\n");
     return 1;
