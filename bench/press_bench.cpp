@@ -85,9 +85,9 @@ void BM_Press_CURP(benchmark::State& state) {
 }
 
 void BM_Press_RFC(benchmark::State& state) {
-  PressRfc(state, {QStringLiteral("DE LA BARRENA"), QStringLiteral("QUINTERO"),
-                   QStringLiteral("JOSE ELIAS"), QDate(1983, 9, 7),
-                   QStringLiteral("BAQE-830907-TT6")});
+  PressRfc(state,
+           {QStringLiteral("DE LA BARRENA"), QStringLiteral("QUINTERO"),
+            QStringLiteral("JOSE ELIAS"), QDate(1983, 9, 7), QStringLiteral("BAQE-830907-TT6")});
 }
 
 void BM_Press_CURP_Long(benchmark::State& state) { PressCurp(state, LongEntry(state.range(0))); }

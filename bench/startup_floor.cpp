@@ -73,7 +73,8 @@ void BuildCurp(QDialog& dialog) {
   sexo->addItems({QStringLiteral("0:Masculino"), QStringLiteral("1:Femenino")});
   sexo->setGeometry(80, 176, 121, 21);
   auto* ent = new QComboBox(&dialog);
-  for (const std::u16string_view entry : claves::StateList) ent->addItem(QStringView(entry).toString());
+  for (const std::u16string_view entry : claves::StateList)
+    ent->addItem(QStringView(entry).toString());
   ent->setCurrentIndex(-1);
   ent->setGeometry(80, 200, 241, 21);
   (new QPushButton(QStringLiteral("Calcular"), &dialog))->setGeometry(8, 256, 65, 25);

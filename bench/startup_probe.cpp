@@ -10,6 +10,9 @@
 // Usage: startup_probe SETTLE_MS PROGRAM [ARGS...]
 // SETTLE_MS is how long to wait after the map before reading VmHWM, so that
 // the first paint is in the figure.
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -21,10 +24,6 @@
 #include <memory>
 #include <string>
 #include <thread>
-
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -127,8 +126,8 @@ int main(int argc, char* argv[]) {
       std::this_thread::sleep_for(settle);
       const long peakKb = PeakResidentKb(pid);
       End(pid);
-      std::printf("%.3f %ld\n",
-                  std::chrono::duration<double, std::milli>(mapped - launch).count(), peakKb);
+      std::printf("%.3f %ld\n", std::chrono::duration<double, std::milli>(mapped - launch).count(),
+                  peakKb);
       return 0;
     }
     if (xcb_connection_has_error(x)) break;
