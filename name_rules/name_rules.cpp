@@ -9,6 +9,10 @@
 namespace claves {
 namespace {
 
+// Given names that are dropped from the front of Nm, once each, in this order.
+constexpr std::u16string_view LeadingJose = u"JOSE ";
+constexpr std::u16string_view LeadingMaria = u"MARIA ";
+
 // Replaces every occurrence of word by one space, left to right and without
 // overlap, then trims. Works in place in one pass: each replacement is shorter
 // than the word it replaces, so the text only ever moves towards its start.
@@ -67,9 +71,22 @@ bool IsInconvenientWord(std::u16string_view code) {
 // part. Without them no joining word occurs, and replacing them all comes down
 // to one trim: a single quick scan for most names.
 bool MayHoldJoiningWord(std::u16string_view part) {
-  for (std::size_t i = 0; i + 1 < part.size(); ++i) {
+  // The distinct two-character starts of the joining words, found once.
+  static constexpr auto Starts = [] {
+    std::array<std::u16string_view, PrepositionList.size()> starts{};
+    std::size_t count = 0;
     for (const auto word : PrepositionList) {
-      if (part[i] == word[0] && part[i + 1] == word[1]) return true;
+      const auto start = word.substr(0, 2);
+      if (std::find(starts.begin(), starts.begin() + count, start) == starts.begin() + count) {
+        starts[count++] = start;
+      }
+    }
+    return std::pair{starts, count};
+  }();
+  const auto& [starts, count] = Starts;
+  for (std::size_t i = 0; i + 1 < part.size(); ++i) {
+    for (std::size_t k = 0; k < count; ++k) {
+      if (part[i] == starts[k][0] && part[i + 1] == starts[k][1]) return true;
     }
   }
   return false;
@@ -95,8 +112,8 @@ void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& 
   ReplaceJoiningWords(Ap);
   ReplaceJoiningWords(Am);
   ReplaceJoiningWords(Nm);
-  DropLeadingWord(Nm, u"JOSE ");
-  DropLeadingWord(Nm, u"MARIA ");
+  DropLeadingWord(Nm, LeadingJose);
+  DropLeadingWord(Nm, LeadingMaria);
   RemoveApostrophes(Ap);
   RemoveApostrophes(Am);
   RemoveApostrophes(Nm);
