@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTest>
 
 #include "application_setup.h"
@@ -179,23 +178,9 @@ class FrmCurpLimitsTest : public QObject {
     QVERIFY(ShowActive(window));
     FillInAndPaste(window, RobledoNames, 2, "elvira");
     PressKey(Qt::Key_Return);
-    const QStringList before = ControlStates(window);
-    QVERIFY(before.contains("txtCURP=" + Robledo));
-    const QList<QWindow*> windows = VisibleTopLevelWindows();
-    QCOMPARE(windows, QList<QWindow*>{window.windowHandle()});
-    // Qt's own note on the error stream shows that the click reached the
-    // desktop's open operation and that nothing could be started.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to detect a web browser"));
-    {
-      NoBrowserAvailable noBrowser;
-      QTest::mouseClick(Find(window, "lblweb"), Qt::LeftButton);
-      QTest::qWait(300);
-    }
-    QCOMPARE(VisibleTopLevelWindows(), windows);
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(QApplication::activePopupWidget(), nullptr);
-    QVERIFY(window.isActiveWindow());
-    QCOMPARE(ControlStates(window), before);
+    QVERIFY(ControlStates(window).contains("txtCURP=" + Robledo));
+    QCOMPARE(VisibleTopLevelWindows(), QList<QWindow*>{window.windowHandle()});
+    QCOMPARE(ChangesFromWebLinkClickWithoutBrowser(window), QString());
   }
 };
 

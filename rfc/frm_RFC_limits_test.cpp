@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QTest>
 
 #include "application_setup.h"
@@ -152,23 +151,9 @@ class FrmRfcLimitsTest : public QObject {
     QVERIFY(ShowActive(window));
     FillInAndPaste(window, BarrenaNames, 2, "jose elias");
     PressKey(Qt::Key_Return);
-    const QStringList before = ControlStates(window);
-    QVERIFY(before.contains("TxtRFC=" + Barrena));
-    const QList<QWindow*> windows = VisibleTopLevelWindows();
-    QCOMPARE(windows, QList<QWindow*>{window.windowHandle()});
-    // Qt's own note on the error stream shows that the click reached the
-    // desktop's open operation and that nothing could be started.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to detect a web browser"));
-    {
-      NoBrowserAvailable noBrowser;
-      QTest::mouseClick(Find(window, "lblweb"), Qt::LeftButton);
-      QTest::qWait(300);
-    }
-    QCOMPARE(VisibleTopLevelWindows(), windows);
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    QCOMPARE(QApplication::activePopupWidget(), nullptr);
-    QVERIFY(window.isActiveWindow());
-    QCOMPARE(ControlStates(window), before);
+    QVERIFY(ControlStates(window).contains("TxtRFC=" + Barrena));
+    QCOMPARE(VisibleTopLevelWindows(), QList<QWindow*>{window.windowHandle()});
+    QCOMPARE(ChangesFromWebLinkClickWithoutBrowser(window), QString());
   }
 };
 

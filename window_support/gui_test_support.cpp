@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
 
@@ -116,6 +117,27 @@ NoBrowserAvailable::~NoBrowserAvailable() {
       qunsetenv(variable.name);
     }
   }
+}
+
+QString ChangesFromWebLinkClickWithoutBrowser(QWidget& window) {
+  const QStringList before = ControlStates(window);
+  const QList<QWindow*> windows = VisibleTopLevelWindows();
+  // Qt's own note on the error stream shows that the click reached the
+  // desktop's open operation and that nothing could be started.
+  QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unable to detect a web browser"));
+  {
+    NoBrowserAvailable noBrowser;
+    QTest::mouseClick(Find(window, "lblweb"), Qt::LeftButton);
+    QTest::qWait(300);
+  }
+  QStringList changes;
+  if (VisibleTopLevelWindows() != windows) changes << QStringLiteral("other windows appeared");
+  if (QApplication::activeModalWidget()) changes << QStringLiteral("a modal widget is active");
+  if (QApplication::activePopupWidget()) changes << QStringLiteral("a popup is open");
+  if (!window.isActiveWindow()) changes << QStringLiteral("the window lost the activation");
+  const QStringList after = ControlStates(window);
+  if (after != before) changes << QStringLiteral("controls now: ") + after.join(QStringLiteral(", "));
+  return changes.join(QStringLiteral("; "));
 }
 
 void FillInWithTab(const QStringList& texts) {

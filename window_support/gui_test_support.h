@@ -75,6 +75,11 @@ class NoBrowserAvailable {
   QList<Saved> saved_;
 };
 
+// Clicks window's web link while no browser can be started, and lists what
+// the click changed: other windows, popups, the activation, the controls'
+// states. The empty text when nothing changed.
+QString ChangesFromWebLinkClickWithoutBrowser(QWidget& window);
+
 // Types each text into the focused control and moves on with Tab, as a user
 // filling in a form does.
 void FillInWithTab(const QStringList& texts);
