@@ -14,11 +14,13 @@ constexpr std::u16string_view LeadingJose = u"JOSE ";
 constexpr std::u16string_view LeadingMaria = u"MARIA ";
 
 // Replaces every occurrence of word by one space, left to right and without
-// overlap, then trims. Works in place in one pass: each replacement is shorter
-// than the word it replaces, so the text only ever moves towards its start.
-void ReplaceJoiningWord(std::u16string& part, std::u16string_view word) {
+// overlap, then trims; true when there was an occurrence. Works in place in
+// one pass: each replacement is shorter than the word it replaces, so the
+// text only ever moves towards its start.
+bool ReplaceJoiningWord(std::u16string& part, std::u16string_view word) {
   std::size_t read = part.find(word);
-  if (read != std::u16string::npos) {
+  const bool found = read != std::u16string::npos;
+  if (found) {
     std::size_t write = read;
     while (read != std::u16string::npos) {
       part[write++] = Space;
@@ -31,6 +33,7 @@ void ReplaceJoiningWord(std::u16string& part, std::u16string_view word) {
     part.resize(write);
   }
   TrimInPlace(part);
+  return found;
 }
 
 // Drops a leading prefix (such as "JOSE ") when the text is longer than it.
@@ -92,15 +95,16 @@ bool MayHoldJoiningWord(std::u16string_view part) {
   return false;
 }
 
-// Every joining word holds a space and each replacement ends in a trim, so a
-// part left without spaces is final: the later words cannot occur in it.
+// Each replacement ends in a trim, so a part that no later word can occur in
+// is final: one left without spaces (every joining word holds one), or, after
+// a replacement, one without any joining word's start.
 void ReplaceJoiningWords(std::u16string& part) {
   if (!MayHoldJoiningWord(part)) {
     TrimInPlace(part);
     return;
   }
   for (const auto word : PrepositionList) {
-    ReplaceJoiningWord(part, word);
+    if (ReplaceJoiningWord(part, word) && !MayHoldJoiningWord(part)) return;
     if (part.find(Space) == std::u16string::npos) return;
   }
 }
