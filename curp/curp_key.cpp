@@ -26,9 +26,7 @@ constexpr std::array<std::int8_t, 256> IndexCurpAlphabet() {
 
 constexpr auto CurpValues = IndexCurpAlphabet();
 
-int CurpValue(std::u16string_view c) {
-  return !c.empty() && c.front() < CurpValues.size() ? CurpValues[c.front()] : -1;
-}
+int CurpValue(char16_t c) { return c < CurpValues.size() ? CurpValues[c] : -1; }
 
 // Repairs the "¥" that some keyboards and code pages give in place of "Ñ".
 void RepairEnye(std::u16string& part) { std::replace(part.begin(), part.end(), u'\u00A5', u'\u00D1'); }
@@ -45,7 +43,8 @@ char16_t InternalConsonant(std::u16string_view part) {
 char16_t CurpCheckDigit(std::u16string_view key) {
   int sum = 0;
   for (std::size_t k = 1; k <= CheckedLength; ++k) {
-    sum += CurpValue(CharAt(key, k)) * static_cast<int>(19 - k);
+    const int value = k <= key.size() ? CurpValue(key[k - 1]) : -1;
+    sum += value * static_cast<int>(19 - k);
   }
   const int remainder = ((sum % 10) + 10) % 10;
   return static_cast<char16_t>(u'0' + (remainder == 0 ? 0 : 10 - remainder));
