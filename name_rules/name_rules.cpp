@@ -44,9 +44,10 @@ void DropLeadingWord(std::u16string& text, std::u16string_view prefix) {
   }
 }
 
+// The parts are trimmed already: only removing an apostrophe can leave a
+// space at an end.
 void RemoveApostrophes(std::u16string& part) {
-  std::erase(part, u'\'');
-  TrimInPlace(part);
+  if (std::erase(part, u'\'') > 0) TrimInPlace(part);
 }
 
 // Four characters packed into one number, for comparing codes in one step.
@@ -96,9 +97,11 @@ bool MayHoldJoiningWord(std::u16string_view part) {
 }
 
 // Each replacement ends in a trim, so a part that no later word can occur in
-// is final: one left without spaces (every joining word holds one), or, after
-// a replacement, one without any joining word's start.
+// is final: one without spaces (every joining word holds one, and trimming
+// has nothing to do), or, after a replacement, one without any joining word's
+// start.
 void ReplaceJoiningWords(std::u16string& part) {
+  if (part.find(Space) == std::u16string::npos) return;
   if (!MayHoldJoiningWord(part)) {
     TrimInPlace(part);
     return;
