@@ -5,11 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-morvik}
 case "$program" in
-  morvik|taldor) ;;
+  morvik) binary=build/curp/morvik ;;
+  taldor) binary=build/rfc/taldor ;;
   *) echo "usage: $0 [morvik|taldor]" >&2; exit 2 ;;
 esac
 scripts/build.sh
-case "$program" in
-  morvik) exec build/curp/morvik ;;
-  taldor) exec build/rfc/taldor ;;
-esac
+exec "$binary"
