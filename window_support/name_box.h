@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 
+#include "text_capitals.h"
+
 namespace claves {
 
 // How much of its text a name box selects, from the start, on entry.
@@ -19,11 +21,6 @@ int FocusSelectionLength(FocusSelection rule, const QString& text);
 // TypedInCapitals() turns every typed character into its capital; one whose
 // capital is not a single character (such as ß) stays as typed.
 QString TypedInCapitals(const QString& typed);
-
-// TextInCapitals() is a box's whole text upper-cased by the Unicode rules, as
-// the calculate handlers read it. A lone surrogate has no case and stays as it
-// is, where QString::toUpper() would turn it into U+FFFD.
-QString TextInCapitals(const QString& text);
 
 class NameBox : public QLineEdit {
   Q_OBJECT
