@@ -236,6 +236,8 @@ TEST(ClavesValidar, OneLinePerKeyAndStatusOneUnlessAllValid) {
        "ROME870309MBXL0: no válida: tiene 15 caracteres; una CURP tiene 18 y el RFC de una persona 13\n",
        ""},
       {{"validar", "nu\xC3\xB1o870309mjcbxl08"}, 0, "NUÑO870309MJCBXL08: válida\n", ""},
+      {{"validar", "DAME-870309-M-JC- XL-0-2"}, 1,
+       "DAME870309MJC XL02: no válida: el carácter 14 (« ») debería ser una consonante\n", ""},
   });
 }
 
@@ -286,11 +288,10 @@ TEST(ClavesLote, WritesTheListWithItsKeys) {
              "claves\n" +
            bad + "4: el sexo «X» no es H ni M: la fila queda sin CURP\n" + bad +
            "5: la entidad «JL» no es una del catálogo: la fila queda sin CURP\n" + bad +
-           "6: tiene 5 campos y la cabecera 6: la fila queda sin claves\n" + bad +
+           "6: tiene 6 campos y la cabecera 7: la fila queda sin claves\n" + bad +
            "9: sin RFC: el carácter «É» no cuenta en el RFC: escriba las letras sin acento ni diéresis, sin guiones "
            "ni puntos\n" +
-           bad + "10: sin CURP: falta el nombre; sin RFC: los nombres son demasiado cortos para la homoclave, o de "
-                 "longitud desmedida\n"},
+           bad + "10: sin CURP: falta el nombre; sin RFC: faltan los nombres\n"},
   };
   for (const ListCase& c : cases) {
     SCOPED_TRACE(c.input + Joined(c.args));
