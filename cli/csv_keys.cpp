@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <deque>
 #include <future>
@@ -197,8 +198,8 @@ class ListRun {
     if (!error_.empty()) return Stop();
     if (!headerDone_) return Fail("la entrada está vacía: falta la cabecera");
     SubmitBatch();
-    while (!inFlight_.empty() && error_.empty()) WriteOldest();
-    if (!error_.empty()) return Stop();
+    for (auto& pending : inFlight_) pending.wait();
+    if (writeFailed_) return Fail(WriteError);
     return {badRows_ > 0 ? ListOutcome::SomeRowsBad : ListOutcome::AllRowsGood, {}, rows_};
   }
 
@@ -231,6 +232,7 @@ class ListRun {
       }
       return false;
     }
+    if (writeFailed_ && error_.empty()) error_ = WriteError;
     return error_.empty();
   }
 
@@ -308,35 +310,44 @@ class ListRun {
     if (!out_.Write(text)) error_ = WriteError;
   }
 
+  // Each batch is worked out on a worker, which then waits for the batch
+  // before it to be written and writes its own: the order holds, and the
+  // calling thread does nothing but read and parse.
   void SubmitBatch() {
     if (batch_.rows.empty()) return;
     if (workers_ == 0) {
-      Deliver(WriteBatch(batch_, layout_));
+      Deliver(WriteBatch(batch_, layout_), bytesRead_);
     } else {
-      inFlight_.push_back(std::async(std::launch::async,
-                                     [batch = std::move(batch_), this] { return WriteBatch(batch, layout_); }));
-      if (inFlight_.size() > workers_) WriteOldest();
+      if (inFlight_.size() >= workers_) {
+        inFlight_.front().wait();
+        inFlight_.pop_front();
+      }
+      lastWritten_ = std::async(std::launch::async, [batch = std::move(batch_), before = lastWritten_,
+                                                     bytesRead = bytesRead_, this]() mutable {
+                       const BatchResult result = WriteBatch(batch, layout_);
+                       // The task's state outlives it: let go of the rows and
+                       // of the batch before, or every batch would stay alive.
+                       batch = {};
+                       if (before.valid()) before.wait();
+                       before = {};
+                       Deliver(result, bytesRead);
+                     }).share();
+      inFlight_.push_back(lastWritten_);
     }
     batch_ = {};
     batch_.bytes.reserve(BatchBytes / 8);
   }
 
-  void WriteOldest() {
-    BatchResult result = inFlight_.front().get();
-    inFlight_.pop_front();
-    Deliver(result);
-  }
-
-  void Deliver(const BatchResult& result) {
-    if (!error_.empty()) return;
+  void Deliver(const BatchResult& result, std::uint64_t bytesRead) {
+    if (writeFailed_) return;
     if (!out_.Write(result.text)) {
-      error_ = WriteError;
+      writeFailed_ = true;
       return;
     }
     for (const RowProblem& problem : result.problems) listener_.RowProblem(problem.line, problem.reason);
     badRows_ += result.problems.size();
     rowsWritten_ += result.rows;
-    listener_.Progress(bytesRead_, rowsWritten_);
+    listener_.Progress(bytesRead, rowsWritten_);
   }
 
   ByteSink& out_;
@@ -345,7 +356,9 @@ class ListRun {
   csv_parser parser_{};
   Layout layout_;
   Batch batch_;
-  std::deque<std::future<BatchResult>> inFlight_;
+  std::deque<std::shared_future<void>> inFlight_;
+  std::shared_future<void> lastWritten_;
+  std::atomic<bool> writeFailed_ = false;
   std::string error_;
   bool headerDone_ = false;
   std::uint64_t bytesRead_ = 0, rows_ = 0, rowsWritten_ = 0, badRows_ = 0;

@@ -27,7 +27,8 @@ class ByteSink {
   virtual bool Write(std::string_view bytes) = 0;
 };
 
-// What a run reports on its way, in order, from the thread that called it.
+// What a run reports on its way: in order and one call at a time, though not
+// always from the thread that started the run.
 class ListListener {
  public:
   virtual ~ListListener() = default;

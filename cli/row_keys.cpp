@@ -1,5 +1,7 @@
 #include "row_keys.h"
 
+#include <algorithm>
+
 #include "curp_key.h"
 #include "no_key_reason.h"
 #include "person_input.h"
@@ -9,7 +11,12 @@
 namespace claves {
 namespace {
 
+// Text without small letters or characters beyond ASCII is its own capitals:
+// most cells of a list, and no need to go through Qt for them.
 std::u16string Capitals(const std::u16string& text) {
+  const bool capitalsAlready =
+      std::none_of(text.begin(), text.end(), [](char16_t c) { return c >= 0x80 || (c >= u'a' && c <= u'z'); });
+  if (capitalsAlready) return text;
   return TextInCapitals(QString::fromStdU16String(text)).toStdU16String();
 }
 
