@@ -167,6 +167,9 @@ class ListRun {
     // Spaces and tabs are data: fields pass through as they are.
     csv_set_space_func(&parser_, [](unsigned char) { return 0; });
     csv_set_realloc_func(&parser_, LimitedRealloc);
+    // libcsv grows a field's buffer by this much at a time: by its default of
+    // 128 bytes, a field of megabytes would be copied over and over.
+    csv_set_blk_size(&parser_, 1 << 20);
   }
   ~ListRun() { csv_free(&parser_); }
   ListRun(const ListRun&) = delete;
