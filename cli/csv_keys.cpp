@@ -202,12 +202,14 @@ class ListRun {
     if (!headerDone_) return Fail("la entrada está vacía: falta la cabecera");
     SubmitBatch();
     for (auto& pending : inFlight_) pending.wait();
+    if (outOfMemory_) return Fail(MemoryError);
     if (writeFailed_) return Fail(WriteError);
     return {badRows_ > 0 ? ListOutcome::SomeRowsBad : ListOutcome::AllRowsGood, {}, rows_};
   }
 
  private:
   static constexpr const char* WriteError = "no se puede escribir la salida";
+  static constexpr const char* MemoryError = "falta memoria para la lista";
 
   // Reads until the start holds the header's line break and the byte after
   // it (a CR may begin a CRLF), or enough bytes, or the input ends.
@@ -235,6 +237,7 @@ class ListRun {
       }
       return false;
     }
+    if (outOfMemory_ && error_.empty()) error_ = MemoryError;
     if (writeFailed_ && error_.empty()) error_ = WriteError;
     return error_.empty();
   }
@@ -327,13 +330,18 @@ class ListRun {
       }
       lastWritten_ = std::async(std::launch::async, [batch = std::move(batch_), before = lastWritten_,
                                                      bytesRead = bytesRead_, this]() mutable {
-                       const BatchResult result = WriteBatch(batch, layout_);
+                       std::optional<BatchResult> result;
+                       try {
+                         result = WriteBatch(batch, layout_);
+                       } catch (...) {
+                         outOfMemory_ = true;  // a batch lost would be rows lost
+                       }
                        // The task's state outlives it: let go of the rows and
                        // of the batch before, or every batch would stay alive.
                        batch = {};
                        if (before.valid()) before.wait();
                        before = {};
-                       Deliver(result, bytesRead);
+                       if (result) Deliver(*result, bytesRead);
                      }).share();
       inFlight_.push_back(lastWritten_);
     }
@@ -342,7 +350,7 @@ class ListRun {
   }
 
   void Deliver(const BatchResult& result, std::uint64_t bytesRead) {
-    if (writeFailed_) return;
+    if (writeFailed_ || outOfMemory_) return;
     if (!out_.Write(result.text)) {
       writeFailed_ = true;
       return;
@@ -361,7 +369,7 @@ class ListRun {
   Batch batch_;
   std::deque<std::shared_future<void>> inFlight_;
   std::shared_future<void> lastWritten_;
-  std::atomic<bool> writeFailed_ = false;
+  std::atomic<bool> writeFailed_ = false, outOfMemory_ = false;
   std::string error_;
   bool headerDone_ = false;
   std::uint64_t bytesRead_ = 0, rows_ = 0, rowsWritten_ = 0, badRows_ = 0;

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <new>
+
 #include "command_line.h"
 
 namespace {
@@ -52,10 +54,15 @@ int main(int argc, char* argv[]) {
   QStringList commandArguments = arguments.mid(2);
   commandArguments.prepend(arguments.value(0));
 
-  if (command == QLatin1String("curp")) return claves::RunCurpCommand(commandArguments);
-  if (command == QLatin1String("rfc")) return claves::RunRfcCommand(commandArguments);
-  if (command == QLatin1String("validar")) return claves::RunValidateCommand(commandArguments);
-  if (command == QLatin1String("lote")) return claves::RunListCommand(commandArguments);
+  try {
+    if (command == QLatin1String("curp")) return claves::RunCurpCommand(commandArguments);
+    if (command == QLatin1String("rfc")) return claves::RunRfcCommand(commandArguments);
+    if (command == QLatin1String("validar")) return claves::RunValidateCommand(commandArguments);
+    if (command == QLatin1String("lote")) return claves::RunListCommand(commandArguments);
+  } catch (const std::bad_alloc&) {
+    claves::PrintError(QStringLiteral("falta memoria"));
+    return claves::UsageError;
+  }
   if (command == QLatin1String("-h") || command == QLatin1String("--help")) {
     claves::PrintLine(QString::fromUtf8(GeneralHelp));
     return claves::Success;
