@@ -163,7 +163,7 @@ class ListRun {
   ListRun(TextEncoding encoding, ByteSink& out, ListListener& listener, unsigned workers)
       : out_(out), listener_(listener), workers_(workers) {
     layout_.encoding = encoding;
-    csv_init(&parser_, CSV_REPALL_NL | CSV_APPEND_NULL);
+    csv_init(&parser_, CSV_REPALL_NL);
     // Spaces and tabs are data: fields pass through as they are.
     csv_set_space_func(&parser_, [](unsigned char) { return 0; });
     csv_set_realloc_func(&parser_, LimitedRealloc);
