@@ -28,7 +28,11 @@ bool IsLetterOrDigit(char16_t c) { return IsPlainLetter(c) || IsDigit(c); }
 bool IsHomoclaveSymbol(char16_t c) { return (IsLetterOrDigit(c) && c != u'0' && c != u'O'); }
 bool IsRfcCheckCharacter(char16_t c) { return IsDigit(c) || c == u'A'; }
 
-std::u16string Quoted(std::u16string_view text) { return u"«" + std::u16string(text) + u"»"; }
+std::u16string Quoted(std::u16string_view text) {
+  std::u16string quoted = u"«";
+  quoted.append(text).append(u"»");
+  return quoted;
+}
 
 std::u16string Number(std::size_t n) {
   std::u16string text;

@@ -91,7 +91,8 @@ class ErrorLines : public ListListener {
     if (barShown_ && now - lastDrawn_ < std::chrono::milliseconds(100)) return;
     lastDrawn_ = now;
     const double seconds = std::chrono::duration<double>(now - started_).count();
-    const std::string line = "\r" + ProgressLine(bytesRead, totalBytes_, rows, seconds, 30) + "\033[K";
+    std::string line = "\r";
+    line.append(ProgressLine(bytesRead, totalBytes_, rows, seconds, 30)).append("\033[K");
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
     barShown_ = true;
