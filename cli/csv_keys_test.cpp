@@ -117,6 +117,25 @@ TEST(WriteKeysForList, KeepsTheOrderOfManyRowsAcrossWorkers) {
   EXPECT_TRUE(run.out == want) << "the output differs from the input's order or keys";
 }
 
+// The keys go out in the list's own encoding; a key that Windows-1252
+// cannot write (the capital of µ is Greek) is left empty and named.
+TEST(WriteKeysForList, WritesKeysInTheListsEncodingOrNamesThoseItCannot) {
+  const std::string in =
+      "paterno;materno;nombre;nacimiento;sexo;entidad\n"
+      "NU\xD1" "EZ;;\xD1O\xD1O;1990-01-01;H;NE\n"
+      "A\xB5" "B;;ANA;1990-01-01;H;NE\n";
+  const Outcome run = RunList(in, 5, 2, TextEncoding::Windows1252);
+  EXPECT_EQ(run.result.outcome, ListOutcome::SomeRowsBad);
+  EXPECT_EQ(run.out,
+            "paterno;materno;nombre;nacimiento;sexo;entidad;curp;rfc\n"
+            "NU\xD1" "EZ;;\xD1O\xD1O;1990-01-01;H;NE;NU\xD1O900101HNEXXX05;NU\xD1O900101DR4\n"
+            "A\xB5" "B;;ANA;1990-01-01;H;NE;;\n");
+  EXPECT_EQ(run.problems,
+            "3: sin RFC: el carácter «\xCE\x9C» no cuenta en el RFC: escriba las letras sin acento ni diéresis, sin "
+            "guiones ni puntos; la clave A\xCE\x9C" "AN900101HNE\xCE\x9C" "XN05 tiene un carácter que Windows-1252 no "
+            "escribe: queda vacía\n");
+}
+
 TEST(WriteKeysForList, RefusesInputWithoutAUsableHeader) {
   struct Case {
     std::string_view in, error;
