@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
 #include <new>
 
 #include "command_line.h"
@@ -54,14 +55,23 @@ int main(int argc, char* argv[]) {
   QStringList commandArguments = arguments.mid(2);
   commandArguments.prepend(arguments.value(0));
 
+  int status = -1;
   try {
-    if (command == QLatin1String("curp")) return claves::RunCurpCommand(commandArguments);
-    if (command == QLatin1String("rfc")) return claves::RunRfcCommand(commandArguments);
-    if (command == QLatin1String("validar")) return claves::RunValidateCommand(commandArguments);
-    if (command == QLatin1String("lote")) return claves::RunListCommand(commandArguments);
+    if (command == QLatin1String("curp")) status = claves::RunCurpCommand(commandArguments);
+    if (command == QLatin1String("rfc")) status = claves::RunRfcCommand(commandArguments);
+    if (command == QLatin1String("validar")) status = claves::RunValidateCommand(commandArguments);
+    if (command == QLatin1String("lote")) status = claves::RunListCommand(commandArguments);
   } catch (const std::bad_alloc&) {
     claves::PrintError(QStringLiteral("falta memoria"));
     return claves::UsageError;
+  }
+  if (status >= 0) {
+    // A key that never reached its reader is no success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      claves::PrintError(QStringLiteral("no se puede escribir la salida"));
+      return claves::UsageError;
+    }
+    return status;
   }
   if (command == QLatin1String("-h") || command == QLatin1String("--help")) {
     claves::PrintLine(QString::fromUtf8(GeneralHelp));
