@@ -364,7 +364,8 @@ namespace {
 // Output that cannot be written is no success, for a key as for a list.
 TEST(ClavesOutput, AFullDeviceIsStatusTwo) {
   const std::string program = ClavesProgram;
-  for (const std::string args : {"validar ROME870309MJCBXL07", "rfc --paterno OU --nombre A --nacimiento 1983-09-07",
+  for (const std::string& args : {std::string("validar ROME870309MJCBXL07"),
+                                  std::string("rfc --paterno OU --nombre A --nacimiento 1983-09-07"),
                                  "lote " + std::string(FixtureFolder) + "/comillas.csv"}) {
     SCOPED_TRACE(args);
     const int status = std::system((program + " " + args + " >/dev/full 2>/dev/null").c_str());
