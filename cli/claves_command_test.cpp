@@ -366,7 +366,7 @@ TEST(ClavesOutput, AFullDeviceIsStatusTwo) {
   const std::string program = ClavesProgram;
   for (const std::string& args : {std::string("validar ROME870309MJCBXL07"),
                                   std::string("rfc --paterno OU --nombre A --nacimiento 1983-09-07"),
-                                 "lote " + std::string(FixtureFolder) + "/comillas.csv"}) {
+                                  "lote " + std::string(FixtureFolder) + "/comillas.csv"}) {
     SCOPED_TRACE(args);
     const int status = std::system((program + " " + args + " >/dev/full 2>/dev/null").c_str());
     ASSERT_TRUE(WIFEXITED(status));
