@@ -147,6 +147,21 @@ void FillInWithTab(const QStringList& texts) {
   }
 }
 
+void ClickDateSection(QAbstractSpinBox& picker, int position) {
+  auto* text = picker.findChild<QLineEdit*>();
+  if (!text) qFatal("the date picker has no text");
+  // The point where the cursor would land just after the section's first
+  // character, found as the line edit itself places the cursor.
+  const int y = text->height() / 2;
+  for (int x = 0; x < text->width(); ++x) {
+    if (text->cursorPositionAt(QPoint(x, y)) == position + 1) {
+      QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+      return;
+    }
+  }
+  qFatal("no point of the date picker's text lies in its section at %d", position);
+}
+
 QStringList FocusVisits(const QWidget& window, int presses, bool backward) {
   QStringList visited{FocusedControlName(window)};
   for (int i = 0; i < presses; ++i) {
