@@ -44,34 +44,6 @@ struct PickerWindow {
   QPushButton* button;
 };
 
-// Carries out steps, separated by ", ": "Tab" into the picker from the box
-// before it, "Shift+Tab" from the box after it, "Tab out", "Ctrl+A",
-// "click day", "click month" or "click year" (from outside when the picker
-// lacks the focus), or anything else as typed text.
-void Perform(PickerWindow& w, const QString& steps) {
-  for (const QString& step : steps.split(QStringLiteral(", "))) {
-    if (step == "Tab") {
-      w.before->setFocus();
-      PressKey(Qt::Key_Tab);
-    } else if (step == "Shift+Tab") {
-      w.after->setFocus();
-      PressKey(Qt::Key_Backtab);
-    } else if (step == "Tab out") {
-      PressKey(Qt::Key_Tab);
-    } else if (step == "Ctrl+A") {
-      PressKey(Qt::Key_A, Qt::ControlModifier);
-    } else if (step == "click day") {
-      ClickDateSection(*w.picker, 0);
-    } else if (step == "click month") {
-      ClickDateSection(*w.picker, 3);
-    } else if (step == "click year") {
-      ClickDateSection(*w.picker, 6);
-    } else {
-      TypeText(step);
-    }
-  }
-}
-
 }  // namespace
 
 class DatePickerTest : public QObject {
@@ -80,16 +52,17 @@ class DatePickerTest : public QObject {
  private slots:
   void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
 
-  // Each row: the date held before, how the focus comes in and what is
-  // typed, and the date the picker must hold and show then and after the
-  // focus has left.
+  // Each row: the date held before, what the user does (see
+  // DriveDatePicker; the focus starts in the box before the picker, or in
+  // the one after it for Shift+Tab), and the date the picker must hold and
+  // show then and after the focus has left.
   void typedDigitsGiveTheTypedDate_data() {
     QTest::addColumn<QDate>("held");
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QDate>("typed");
     const QDate feb15(2001, 2, 15);
     QTest::newRow("typed again after Shift+Tab back, over February")
-        << QDate(1980, 1, 1) << "Tab, 15022001, Tab out, Shift+Tab, 31122001" << QDate(2001, 12, 31);
+        << QDate(1980, 1, 1) << "Tab, 15022001, Tab, Shift+Tab, 31122001" << QDate(2001, 12, 31);
     QTest::newRow("31 March over 30 April") << QDate(1987, 4, 30) << "Tab, 31031987" << QDate(1987, 3, 31);
     QTest::newRow("30 January over 28 February") << QDate(1999, 2, 28) << "Tab, 30011999" << QDate(1999, 1, 30);
     QTest::newRow("31 October over 30 September by Shift+Tab")
@@ -121,7 +94,7 @@ class DatePickerTest : public QObject {
     QTest::newRow("last day") << QDate(1980, 1, 1) << "Tab, 31129999" << QDate(9999, 12, 31);
     QTest::newRow("before the first day") << QDate(1980, 1, 1) << "Tab, 31121600" << QDate(1601, 1, 1);
     QTest::newRow("year 0000") << QDate(1980, 1, 1) << "Tab, 15060000" << QDate(1601, 1, 1);
-    QTest::newRow("short year, then Tab") << QDate(1980, 1, 1) << "Tab, 150287, Tab out" << QDate(1601, 1, 1);
+    QTest::newRow("short year, then Tab") << QDate(1980, 1, 1) << "Tab, 150287, Tab" << QDate(1601, 1, 1);
   }
   void typedDigitsGiveTheTypedDate() {
     QFETCH(QDate, held);
@@ -130,7 +103,8 @@ class DatePickerTest : public QObject {
     PickerWindow w;
     w.picker->setDate(held);
     QVERIFY(ShowActive(w.window));
-    Perform(w, steps);
+    (steps.startsWith("Shift+Tab") ? w.after : w.before)->setFocus();
+    DriveDatePicker(*w.picker, steps);
     QCOMPARE(w.picker->date(), typed);
     QCOMPARE(w.picker->text(), typed.toString("dd/MM/yyyy"));
     if (w.picker->hasFocus()) PressKey(Qt::Key_Tab);
@@ -144,7 +118,7 @@ class DatePickerTest : public QObject {
   void yearInProgressShowsItsDigits() {
     PickerWindow w;
     QVERIFY(ShowActive(w.window));
-    Perform(w, "Tab, 1502, 20");
+    DriveDatePicker(*w.picker, "Tab, 1502, 20");
     QCOMPARE(w.picker->text(), QString("15/02/0020"));
     QCOMPARE(w.picker->date(), QDate(1980, 2, 15));
     QCOMPARE(w.picker->currentSection(), QDateTimeEdit::YearSection);
@@ -189,7 +163,7 @@ class DatePickerTest : public QObject {
     w.picker->setDate(QDate(2001, 2, 15));
     QVERIFY(ShowActive(w.window));
     QSignalSpy presses(w.button, &QPushButton::clicked);
-    Perform(w, "Tab");
+    DriveDatePicker(*w.picker, "Tab");
     PressKey(Qt::Key(opener), Qt::KeyboardModifiers(openerModifiers));
     QCalendarWidget* calendar = w.picker->calendarWidget();
     QTRY_VERIFY(calendar->isVisible());
@@ -202,7 +176,7 @@ class DatePickerTest : public QObject {
     QVERIFY(w.picker->hasFocus());
     QCOMPARE(presses.count(), 0);
     // Back in the picker, typing works as before.
-    Perform(w, "Ctrl+A, 09031987");
+    DriveDatePicker(*w.picker, "Ctrl+A, 09031987");
     QCOMPARE(w.picker->date(), QDate(1987, 3, 9));
   }
 };

@@ -162,6 +162,26 @@ void ClickDateSection(QAbstractSpinBox& picker, int position) {
   qFatal("no point of the date picker's text lies in its section at %d", position);
 }
 
+void DriveDatePicker(QAbstractSpinBox& picker, const QString& steps) {
+  for (const QString& step : steps.split(QStringLiteral(", "))) {
+    if (step == QLatin1String("Tab")) {
+      PressKey(Qt::Key_Tab);
+    } else if (step == QLatin1String("Shift+Tab")) {
+      PressKey(Qt::Key_Backtab);
+    } else if (step == QLatin1String("Ctrl+A")) {
+      PressKey(Qt::Key_A, Qt::ControlModifier);
+    } else if (step == QLatin1String("click day")) {
+      ClickDateSection(picker, 0);
+    } else if (step == QLatin1String("click month")) {
+      ClickDateSection(picker, 3);
+    } else if (step == QLatin1String("click year")) {
+      ClickDateSection(picker, 6);
+    } else {
+      TypeText(step);
+    }
+  }
+}
+
 QStringList FocusVisits(const QWidget& window, int presses, bool backward) {
   QStringList visited{FocusedControlName(window)};
   for (int i = 0; i < presses; ++i) {

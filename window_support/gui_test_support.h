@@ -89,6 +89,12 @@ void FillInWithTab(const QStringList& texts);
 // that starts at character position (0 day, 3 month, 6 year in dd/MM/yyyy).
 void ClickDateSection(QAbstractSpinBox& picker, int position);
 
+// Carries out steps, separated by ", ", as a user at the date picker does:
+// "Tab", "Shift+Tab" and "Ctrl+A" pressed where the focus is, "click day",
+// "click month" or "click year" on that section of picker, and anything else
+// typed as text.
+void DriveDatePicker(QAbstractSpinBox& picker, const QString& steps);
+
 // The names of the controls that the focus visits from where it is, then
 // after each of presses Tab (or Shift+Tab) presses.
 QStringList FocusVisits(const QWidget& window, int presses, bool backward);
