@@ -102,6 +102,11 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
   return QDateEdit::eventFilter(watched, event);
 }
 
+void DatePicker::stepBy(int steps) {
+  EndTyping();
+  QDateEdit::stepBy(steps);
+}
+
 QString DatePicker::textFromDateTime(const QDateTime& dateTime) const {
   QString text = QDateEdit::textFromDateTime(dateTime);
   if (typing_ && typing_->TypedDigits() > 0) {

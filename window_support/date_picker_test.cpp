@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "application_setup.h"
 #include "date_picker.h"
@@ -111,6 +112,21 @@ class DatePickerTest : public QObject {
     QVERIFY(w.after->hasFocus());
     QCOMPARE(w.picker->date(), typed);
     QCOMPARE(w.picker->text(), typed.toString("dd/MM/yyyy"));
+  }
+
+  // The wheel steps the section being typed; typing then goes on from the
+  // date shown, not from the day typed before the step.
+  void typingAfterTheWheelStartsFromTheDateShown() {
+    PickerWindow w;
+    QVERIFY(ShowActive(w.window));
+    DriveDatePicker(*w.picker, "Tab, 31");
+    QCOMPARE(w.picker->currentSection(), QDateTimeEdit::MonthSection);
+    QWheelEvent wheel(QPointF(5, 5), w.picker->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.picker, &wheel);
+    QCOMPARE(w.picker->date(), QDate(1980, 2, 29));
+    DriveDatePicker(*w.picker, "03");
+    QCOMPARE(w.picker->date(), QDate(1980, 3, 29));
   }
 
   // A year typed in part shows its digits as typed; the rest of the date
