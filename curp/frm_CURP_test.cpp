@@ -107,7 +107,8 @@ class FrmCurpTest : public QObject {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("shownStart");
     const QString rome = QStringLiteral("ROME-870309-M-JC-BXL-0-7");
-    QTest::newRow("typed twice, back by Shift+Tab") << "15022001, Tab, Shift+Tab, 31122001" << "ROME-011231-M-JC-BXL-0-";
+    QTest::newRow("typed twice, back by Shift+Tab")
+        << "15022001, Tab, Shift+Tab, 31122001" << "ROME-011231-M-JC-BXL-0-";
     QTest::newRow("9 March over 30 April") << "30041987, Tab, Shift+Tab, 09031987" << rome;
     QTest::newRow("31 March over 28 February") << "28021987, Tab, Shift+Tab, 31031987" << "ROME-870331-M-JC-BXL-0-";
     QTest::newRow("after a click on the month") << "09021987, click month, 03" << rome;

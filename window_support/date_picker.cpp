@@ -32,12 +32,13 @@ QDateTimeEdit::Section ToQtSection(DateSection section) {
   return QDateTimeEdit::DaySection;
 }
 
+bool IsDigit(QChar key) { return key >= u'0' && key <= u'9'; }
 bool IsSeparator(QChar key) { return key == u'/' || key == u'-' || key == u'.'; }
 
 // Keys that only change how the next key is read; they end no typing.
 bool IsModifierKey(int key) {
   return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr ||
-         key == Qt::Key_Meta || key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_unknown;
+         key == Qt::Key_Meta || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
 }
 
 }  // namespace
@@ -72,9 +73,11 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
     OpenCalendar();
     return;
   }
+  // A digit or separator made with Shift or AltGr, as some layouts make
+  // them, types; with Ctrl, Alt or Meta it is a shortcut.
   const QString text = event->text();
-  if (text.size() == 1 && (text[0].isDigit() || IsSeparator(text[0])) && text[0].unicode() < 0x80 &&
-      (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier) {
+  if (text.size() == 1 && (IsDigit(text[0]) || IsSeparator(text[0])) &&
+      !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
     TypeKey(text[0]);
     return;
   }
