@@ -147,6 +147,41 @@ void FillInWithTab(const QStringList& texts) {
   }
 }
 
+void ClickDateSection(QAbstractSpinBox& picker, int position) {
+  auto* text = picker.findChild<QLineEdit*>();
+  if (!text) qFatal("the date picker has no text");
+  // The point where the cursor would land just after the section's first
+  // character, found as the line edit itself places the cursor.
+  const int y = text->height() / 2;
+  for (int x = 0; x < text->width(); ++x) {
+    if (text->cursorPositionAt(QPoint(x, y)) == position + 1) {
+      QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+      return;
+    }
+  }
+  qFatal("no point of the date picker's text lies in its section at %d", position);
+}
+
+void DriveDatePicker(QAbstractSpinBox& picker, const QString& steps) {
+  for (const QString& step : steps.split(QStringLiteral(", "))) {
+    if (step == QLatin1String("Tab")) {
+      PressKey(Qt::Key_Tab);
+    } else if (step == QLatin1String("Shift+Tab")) {
+      PressKey(Qt::Key_Backtab);
+    } else if (step == QLatin1String("Ctrl+A")) {
+      PressKey(Qt::Key_A, Qt::ControlModifier);
+    } else if (step == QLatin1String("click day")) {
+      ClickDateSection(picker, 0);
+    } else if (step == QLatin1String("click month")) {
+      ClickDateSection(picker, 3);
+    } else if (step == QLatin1String("click year")) {
+      ClickDateSection(picker, 6);
+    } else {
+      TypeText(step);
+    }
+  }
+}
+
 QStringList FocusVisits(const QWidget& window, int presses, bool backward) {
   QStringList visited{FocusedControlName(window)};
   for (int i = 0; i < presses; ++i) {

@@ -2,6 +2,7 @@
 // focused widget with key events, as the X server delivers them.
 #pragma once
 
+#include <QAbstractSpinBox>
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -83,6 +84,16 @@ QString ChangesFromWebLinkClickWithoutBrowser(QWidget& window);
 // Types each text into the focused control and moves on with Tab, as a user
 // filling in a form does.
 void FillInWithTab(const QStringList& texts);
+
+// Clicks into the date picker's text on the first character of the section
+// that starts at character position (0 day, 3 month, 6 year in dd/MM/yyyy).
+void ClickDateSection(QAbstractSpinBox& picker, int position);
+
+// Carries out steps, separated by ", ", as a user at the date picker does:
+// "Tab", "Shift+Tab" and "Ctrl+A" pressed where the focus is, "click day",
+// "click month" or "click year" on that section of picker, and anything else
+// typed as text.
+void DriveDatePicker(QAbstractSpinBox& picker, const QString& steps);
 
 // The names of the controls that the focus visits from where it is, then
 // after each of presses Tab (or Shift+Tab) presses.
