@@ -8,11 +8,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QUrl>
 
 #include "application_setup.h"
+#include "build_settings.h"
 #include "gui_test_support.h"
 #include "windows_under_test.h"
 
@@ -39,6 +42,17 @@ QStringList InputControls(const QWidget& window) {
   names.sort();
   return names;
 }
+
+// Records the addresses that the desktop is asked to open.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
+};
 
 }  // namespace
 
@@ -114,6 +128,35 @@ class AccessibilityTest : public QObject {
       QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(name));
       QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(), qPrintable(name));
     }
+  }
+
+  // The web label is a link to a screen reader: named by its caption, with a
+  // press action that opens the target as a click does, and no stop for Tab.
+  void webLabelIsALinkThatOpensItsTarget_data() {
+    QTest::addColumn<QString>("program");
+    QTest::newRow("morvik") << "morvik";
+    QTest::newRow("taldor") << "taldor";
+  }
+  void webLabelIsALinkThatOpensItsTarget() {
+    QFETCH(QString, program);
+    const auto window = MakeWindow(program);
+    QVERIFY(ShowActive(*window));
+    auto* label = Find<QLabel>(*window, "lblweb");
+    QAccessibleInterface* link = Accessible(label);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), QString::fromUtf8(LinkCaption));
+    QVERIFY(link->state().linked);
+    QVERIFY(!link->state().focusable);
+    QAccessibleActionInterface* actions = link->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("https", &recorder, "open");
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QString::fromUtf8(LinkTarget))});
+    QVERIFY(!FocusVisits(*window, 10, false).contains("lblweb"));
   }
 
   void curpFromTheKeyboardAlone() {
