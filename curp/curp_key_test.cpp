@@ -112,6 +112,7 @@ TEST(CurpKey, HalfCharactersInTheKeyGiveTheEmptyKey) {
                    u"JC"),
               c.want);
   }
+  EXPECT_EQ(Curp(u"RAMOS", u"TORRES", u"ANA \U0001F600", Date(1990, 5, 15), u"M", u"DF"), u"RATX900515MDFMRN02");
 }
 
 TEST(CurpKey, InternalConsonantStopsAtFirstNonVowel) {
