@@ -174,6 +174,8 @@ class AccessibilityTest : public QObject {
     QApplication::clipboard()->clear();
     PressKey(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("ROME-870309-M-JC-BXL-0-7"));
+    PressKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("ROME870309MJCBXL07"));
   }
 
   void rfcFromTheKeyboardAlone() {
@@ -184,9 +186,10 @@ class AccessibilityTest : public QObject {
     PressKey(Qt::Key_Return);
     QCOMPARE(FocusedControlName(*window), QString("TxtRFC"));
     QApplication::clipboard()->clear();
-    PressKey(Qt::Key_A, Qt::ControlModifier);
     PressKey(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("BAQE-830907-TT6"));
+    PressKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("BAQE830907TT6"));
   }
 };
 
