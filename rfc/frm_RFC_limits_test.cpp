@@ -130,7 +130,9 @@ class FrmRfcLimitsTest : public QObject {
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("pasted");
     QTest::newRow("emoji as the given name") << 2 << QString::fromUtf8("😀");
+    QTest::newRow("emoji at the start of the paternal surname") << 0 << QString::fromUtf8("😀de la barrena");
     QTest::newRow("emoji inside the paternal surname") << 0 << QString::fromUtf8("de la barr😀ena");
+    QTest::newRow("emoji after the given names") << 2 << QString::fromUtf8("jose elias 😀");
     QTest::newRow("small letter beyond the plane") << 1 << QString::fromUtf8("𐐨");
     QTest::newRow("lone low surrogate among small letters") << 1 << Units(u"quin\xDC00" u"tero");
     QTest::newRow("lone high surrogate among small letters") << 2 << Units(u"jose elias\xD800");

@@ -67,6 +67,34 @@ class FrmRfcTest : public QObject {
     QCOMPARE(FocusedControlName(window), QString("TxtRFC"));
   }
 
+  // However the press comes, it leaves the key selected in the result box,
+  // so that Ctrl+C straight after copies it.
+  void pressLeavesTheKeySelectedForCopying_data() {
+    QTest::addColumn<QString>("press");
+    QTest::newRow("Enter") << "Enter";
+    QTest::newRow("Alt+C") << "Alt+C";
+    QTest::newRow("click") << "click";
+    QTest::newRow("Enter again from the result box") << "Enter twice";
+  }
+  void pressLeavesTheKeySelectedForCopying() {
+    QFETCH(QString, press);
+    frm_RFC window;
+    QVERIFY(ShowActive(window));
+    FillInWithTab({"DE LA BARRENA", "QUINTERO", "JOSE ELIAS", "07091983"});
+    QApplication::clipboard()->setText("antes");
+    if (press == "click") {
+      QTest::mouseClick(Find(window, "CmdGen"), Qt::LeftButton);
+    } else if (press == "Alt+C") {
+      PressKey(Qt::Key_C, Qt::AltModifier);
+    } else {
+      PressKey(Qt::Key_Return);
+      if (press == "Enter twice") PressKey(Qt::Key_Return);
+    }
+    QTRY_COMPARE(FocusedControlName(window), QString("TxtRFC"));
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("BAQE-830907-TT6"));
+  }
+
   // The handler takes the focus to the button first, then to the result.
   void focusPassesThroughTheButton() {
     frm_RFC window;
