@@ -46,6 +46,7 @@ latest=$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version)
 # Every program: a man page that man reads without a warning, and that
 # documents --help and --version; those two answer with no display at all,
 # and an unknown option is a usage error.
+no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/$program" "$@" </dev/null; }
 programs "$root" >"$scratch/programs"
 [ -s "$scratch/programs" ] || fail "the package installs no program"
 while read -r program; do
@@ -57,7 +58,6 @@ while read -r program; do
     [[ $text == *"$option"* ]] || fail "$program.1 does not document $option"
   done
 
-  no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/$program" "$@"; }
   no_display --help >"$scratch/out" 2>"$scratch/err" || fail "$program --help exited $?"
   [ -s "$scratch/out" ] && [ ! -s "$scratch/err" ] || fail "$program --help: $(cat "$scratch/out" "$scratch/err")"
   no_display --version >"$scratch/out" 2>"$scratch/err" || fail "$program --version exited $?"
@@ -91,7 +91,7 @@ done <"$scratch/entries"
 # desktop entry's StartupWMClass names, and keeps running.
 starts() {
   local program=$1 class=$2 pid window="" i
-  "$root/usr/bin/$program" &
+  "$root/usr/bin/$program" </dev/null &
   pid=$!
   for i in $(seq 50); do
     window=$(xwininfo -root -tree | grep -F "(\"$class\" " | awk '{print $1}' | head -n1 || true)

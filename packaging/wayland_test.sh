@@ -52,7 +52,7 @@ last_request() {
 starts() {
   local program=$1 title=$2 app_id=$3 log=$scratch/$1.wayland pid i drawn=""
   env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=1 \
-    QT_WAYLAND_TEXT_INPUT_PROTOCOL=zwp_text_input_v2 "$root/usr/bin/$program" 2>"$log" &
+    QT_WAYLAND_TEXT_INPUT_PROTOCOL=zwp_text_input_v2 "$root/usr/bin/$program" 2>"$log" </dev/null &
   pid=$!
   for i in $(seq 100); do
     # A buffer attached after the compositor's configure was acknowledged:
