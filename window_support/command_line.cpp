@@ -12,12 +12,19 @@ namespace claves {
 
 namespace {
 
+constexpr int WriteError = 1;
 constexpr int UsageError = 2;
 
-void Print(std::FILE* stream, const QString& text) {
+// Print() tells whether the whole text reached the stream: help that went
+// nowhere (a full disk, a closed pipe) is no success.
+bool Print(std::FILE* stream, const QString& text) {
   const QByteArray bytes = text.toUtf8();
-  std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
-  std::fflush(stream);
+  const auto size = static_cast<std::size_t>(bytes.size());
+  return std::fwrite(bytes.constData(), 1, size, stream) == size && std::fflush(stream) == 0;
+}
+
+int Answer(const QString& text) {
+  return Print(stdout, text) ? 0 : WriteError;
 }
 
 QString Usage(const ProgramDescription& program) {
@@ -69,14 +76,12 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[], const ProgramDescri
   const bool parsed = parser.parse(arguments);
   if (parsed && parser.positionalArguments().isEmpty()) {
     if (parser.isSet(help)) {
-      Print(stdout, Help(program));
-      return 0;
+      return Answer(Help(program));
     }
     if (parser.isSet(version)) {
-      Print(stdout, QStringLiteral("%1 %2\n").arg(program.name, QString::fromLatin1(ProgramVersion)));
-      return 0;
+      return Answer(QStringLiteral("%1 %2\n").arg(program.name, QString::fromLatin1(ProgramVersion)));
     }
-    return std::nullopt;  // only "--", which ends the options
+    return std::nullopt;  // no option, or only "--": the window opens
   }
   Print(stderr, QStringLiteral("%1: %2\n").arg(program.name, UsageErrorText(parser, parsed)) +
                     Usage(program) +

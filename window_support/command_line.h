@@ -19,7 +19,8 @@ struct ProgramDescription {
 // AnswerCommandLine() reads argv. When it holds no argument (or only "--")
 // it returns nothing and the program opens its window. Otherwise it prints the help,
 // the version, or a usage error with the usage to standard error, and
-// returns the exit code: 0 for the help and the version, 2 for an error.
+// returns the exit code: 0 for the help and the version, 1 when they could
+// not be written, 2 for a usage error.
 std::optional<int> AnswerCommandLine(int argc, char* argv[], const ProgramDescription& program);
 
 }  // namespace claves

@@ -71,6 +71,12 @@ for program in "$@"; do
   expect "$program" 2 "" "$(usage_error "argumento no esperado: «archivo.txt»")"$'\n' \
     --version archivo.txt
   expect "$program" 2 "" "$(usage_error "las opciones no admiten valores")"$'\n' --version=2
+  # Help or a version that cannot be written is no success.
+  for option in --help --version; do
+    code=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" $option >/dev/full 2>/dev/null || code=$?
+    [ "$code" -eq 1 ] || fail "'$p $option' into a full device exited $code, not 1"
+  done
 done
 
 [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
