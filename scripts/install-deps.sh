@@ -16,9 +16,13 @@ packages=(
   # The fuzz targets: clang 14 with libFuzzer and the sanitizer runtimes.
   clang-14 libclang-rt-14-dev
   # Packaging: the validators of the desktop entries and the AppStream
-  # metainfo, dpkg-shlibdeps for the package's dependencies, and the X tools
-  # with which the package test finds the installed programs' windows.
+  # metainfo, dpkg-shlibdeps and dpkg-buildflags for the package's
+  # dependencies and hardening flags, and the X tools with which the package
+  # test finds the installed programs' windows.
   desktop-file-utils appstream dpkg-dev file x11-utils
+  # The package's tests: lintian, hardening-check (devscripts), man for its
+  # pages' warnings, and weston with Qt's Wayland plugin for the Wayland start.
+  lintian devscripts man-db weston qt6-wayland qt6-qpa-plugins
 )
 
 missing=()
