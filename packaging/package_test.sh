@@ -9,6 +9,8 @@
 set -euo pipefail
 source "$(dirname "$0")/test_support.sh"
 build=$1 version=$2 scratch=$3
+# A scratch folder left by an earlier run may hold anything.
+rm -rf "$scratch" && mkdir -p "$scratch"
 deb=$(the_package "$build")
 root=$scratch/root
 unpack "$deb" "$root"
