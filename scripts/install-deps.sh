@@ -10,8 +10,10 @@ packages=(
   # texts, and the fonts they are laid out for (Liberation Sans for Arial;
   # DejaVu Sans stands in for Tahoma).
   qt6-base-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core
-  # The window tests run on a virtual X server when there is no display.
-  xvfb xauth
+  # The window tests run on a virtual X server when there is no display;
+  # some press keys on the server itself (xdotool) under other keyboard
+  # layouts (setxkbmap).
+  xvfb xauth xdotool x11-xkb-utils
   # The fuzz targets: clang 14 with libFuzzer and the sanitizer runtimes.
   clang-14 libclang-rt-14-dev
   # Packaging: the validators of the desktop entries and the AppStream

@@ -9,12 +9,28 @@ namespace claves {
 
 int FocusSelectionLength(FocusSelection rule, const QString& text) {
   switch (rule) {
-    case FocusSelection::First1000Characters:
-      return 1000;
+    case FocusSelection::First1000Characters: {
+      constexpr int length = 1000;
+      const bool splitsPair = text.size() > length && text[length - 1].isHighSurrogate() &&
+                              text[length].isLowSurrogate();
+      return splitsPair ? length + 1 : length;
+    }
     case FocusSelection::WholeText:
       return static_cast<int>(text.size());
   }
   return 0;
+}
+
+bool TypesItsText(Qt::KeyboardModifiers modifiers, int key, const QString& text) {
+  if (modifiers & Qt::GroupSwitchModifier) return true;
+  const Qt::KeyboardModifiers held = modifiers & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+  if (held == Qt::NoModifier) return true;
+  // Ctrl+Alt stands for AltGr only where it gives a character other than the
+  // key's own: Ctrl+Alt+X giving x is a shortcut, AltGr+Q giving @ is typing.
+  if (held == (Qt::AltModifier | Qt::ControlModifier)) {
+    return text.size() != 1 || text[0].toUpper().unicode() != key;
+  }
+  return false;
 }
 
 QString TypedInCapitals(const QString& typed) {
@@ -54,6 +70,11 @@ NameBox::NameBox(FocusSelection rule, QWidget* parent) : QLineEdit(parent), rule
 }
 
 void NameBox::keyPressEvent(QKeyEvent* event) {
+  const bool printable = !event->text().isEmpty() && event->text()[0].isPrint();
+  if (printable && !TypesItsText(event->modifiers(), event->key(), event->text())) {
+    event->ignore();  // left to the window, where Alt+letter may be an access key
+    return;
+  }
   const QString capitals = TypedInCapitals(event->text());
   if (capitals == event->text()) {
     QLineEdit::keyPressEvent(event);

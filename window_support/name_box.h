@@ -13,8 +13,16 @@ enum class FocusSelection {
 };
 
 // FocusSelectionLength() is the selection length that rule sets for text; a
-// length past the end of the text selects up to the end.
+// length past the end of the text selects up to the end. A selection that
+// would end between the two halves of a character beyond the BMP takes in
+// the whole character.
 int FocusSelectionLength(FocusSelection rule, const QString& text);
+
+// TypesItsText() tells whether a key press with printable text types that
+// text: a plain or shifted key does, and so does AltGr, which the X server
+// reports as the group switch (and other platforms as Ctrl+Alt giving a
+// character of its own); a key held with Alt, Ctrl or Meta does not.
+bool TypesItsText(Qt::KeyboardModifiers modifiers, int key, const QString& text);
 
 // TypedInCapitals() turns every typed character into its capital; one whose
 // capital is not a single character (such as ß) stays as typed.

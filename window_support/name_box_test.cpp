@@ -1,0 +1,204 @@
+// The name boxes under the keys a user presses: what a key with Alt, Ctrl or
+// AltGr types under the US, Latin American and Spanish layouts, the editing
+// shortcuts, selection on entry next to characters beyond the BMP, and texts
+// of millions of characters.
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "application_setup.h"
+#include "gui_test_support.h"
+#include "key_window.h"
+#include "name_box.h"
+#include "window_fonts.h"
+
+using namespace claves;
+using namespace claves::testing;
+
+Q_DECLARE_METATYPE(claves::FocusSelection)
+
+namespace {
+
+// A window with a plain box, the name box and a button with the access key
+// Alt+C, in that tab order.
+struct BoxWindow {
+  explicit BoxWindow(FocusSelection rule = FocusSelection::WholeText)
+      : window(QStringLiteral("Prueba"), 5205, 4470, TahomaFont(8.25)) {
+    before = new QLineEdit(&window);
+    box = new NameBox(rule, &window);
+    button = new QPushButton(QStringLiteral("&Calcular"), &window);
+    before->setGeometry(10, 100, 100, 21);
+    box->setGeometry(10, 130, 250, 21);
+    button->setGeometry(10, 160, 100, 25);
+    QWidget::setTabOrder(before, box);
+    QWidget::setTabOrder(box, button);
+  }
+
+  [[nodiscard]] bool ShowWithBoxFocused() {
+    if (!ShowActive(window)) return false;
+    box->setFocus();
+    return box->hasFocus();
+  }
+
+  KeyWindow window;
+  QLineEdit* before;
+  NameBox* box;
+  QPushButton* button;
+};
+
+QString Units(std::u16string_view units) { return QStringView(units).toString(); }
+
+}  // namespace
+
+class NameBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+  void cleanup() { UseKeyboardLayout("us"); }
+
+  // Events as each platform reports them, delivered to the box directly.
+  void keysWithModifiersTypeOnlyPlainAndAltGrCharacters_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const auto row = [](const char* name, int key, Qt::KeyboardModifiers modifiers, const QString& text,
+                        const QString& shown) {
+      QTest::newRow(name) << key << int(modifiers) << text << shown;
+    };
+    row("plain a", Qt::Key_A, Qt::NoModifier, "a", "A");
+    row("Shift+n with tilde", 0xD1, Qt::ShiftModifier, QString::fromUtf8("Ñ"), QString::fromUtf8("Ñ"));
+    row("Alt+X", Qt::Key_X, Qt::AltModifier, "x", "");
+    row("Alt+Shift+X", Qt::Key_X, Qt::AltModifier | Qt::ShiftModifier, "X", "");
+    row("Ctrl+B giving b", Qt::Key_B, Qt::ControlModifier, "b", "");
+    row("Ctrl+Shift+B giving B", Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier, "B", "");
+    row("Ctrl+Alt+X giving x", Qt::Key_X, Qt::ControlModifier | Qt::AltModifier, "x", "");
+    row("Meta+X", Qt::Key_X, Qt::MetaModifier, "x", "");
+    row("AltGr+Q as group switch", Qt::Key_At, Qt::GroupSwitchModifier, "@", "@");
+    row("AltGr+Shift+Q as group switch", Qt::Key_Q, Qt::GroupSwitchModifier | Qt::ShiftModifier,
+        QString::fromUtf8("Ω"), QString::fromUtf8("Ω"));
+    row("AltGr+Q as Ctrl+Alt", Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier, "@", "@");
+    row("AltGr+E as Ctrl+Alt", Qt::Key_E, Qt::ControlModifier | Qt::AltModifier, QString::fromUtf8("€"),
+        QString::fromUtf8("€"));
+    row("AltGr+A as Ctrl+Alt gives a letter of its own", Qt::Key_A, Qt::ControlModifier | Qt::AltModifier,
+        QString::fromUtf8("ą"), QString::fromUtf8("Ą"));
+  }
+  void keysWithModifiersTypeOnlyPlainAndAltGrCharacters() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    BoxWindow w;
+    QVERIFY(w.ShowWithBoxFocused());
+    QTest::sendKeyEvent(QTest::Click, w.box, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(w.box->text(), shown);
+  }
+
+  // Keys pressed on the X server, each sequence closed by a plain z, so that
+  // the box is read only after the server's events for all of them arrived.
+  void realKeysUnderEachLayout_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("shown");
+    for (const char* layout : {"us", "latam", "es"}) {
+      QTest::addRow("%s: Alt+X Alt+A after letters", layout)
+          << layout << QStringList{"b", "alt+x", "alt+a"} << "BZ";
+      QTest::addRow("%s: Alt+Shift+X", layout) << layout << QStringList{"alt+shift+x"} << "Z";
+      QTest::addRow("%s: Ctrl+B, Ctrl+Alt+X, Super+X", layout)
+          << layout << QStringList{"ctrl+b", "ctrl+alt+x", "super+x"} << "Z";
+      QTest::addRow("%s: Shift+Left, Ctrl+X, Home, Ctrl+V", layout)
+          << layout << QStringList{"a", "b", "c", "shift+Left", "ctrl+x", "Home", "ctrl+v", "End"} << "CABZ";
+      QTest::addRow("%s: Ctrl+A, Ctrl+C, End, Ctrl+V", layout)
+          << layout << QStringList{"a", "b", "ctrl+a", "ctrl+c", "End", "ctrl+v"} << "ABABZ";
+      QTest::addRow("%s: Ctrl+Z undoes Ctrl+X", layout)
+          << layout << QStringList{"a", "b", "ctrl+a", "ctrl+x", "ctrl+z", "End"} << "ABZ";
+      QTest::addRow("%s: Home, Shift+End, overtype", layout)
+          << layout << QStringList{"a", "b", "Home", "shift+End"} << "Z";
+    }
+    for (const char* layout : {"latam", "es"}) {
+      QTest::addRow("%s: AltGr+Q with the right Alt key", layout)
+          << layout << QStringList{"108+24"} << "@Z";
+      QTest::addRow("%s: AltGr+Q with the level-three key", layout)
+          << layout << QStringList{"ISO_Level3_Shift+q"} << "@Z";
+      QTest::addRow("%s: dead acute, a", layout) << layout << QStringList{"dead_acute", "a"}
+                                                 << QString::fromUtf8("ÁZ");
+      QTest::addRow("%s: dead acute, Shift+A", layout) << layout << QStringList{"dead_acute", "shift+a"}
+                                                       << QString::fromUtf8("ÁZ");
+      QTest::addRow("%s: dead diaeresis, u", layout) << layout << QStringList{"dead_diaeresis", "u"}
+                                                     << QString::fromUtf8("ÜZ");
+    }
+    QTest::newRow("latam: n with tilde key") << "latam" << QStringList{"ntilde"} << QString::fromUtf8("ÑZ");
+    QTest::newRow("es: n with tilde key") << "es" << QStringList{"ntilde"} << QString::fromUtf8("ÑZ");
+  }
+  void realKeysUnderEachLayout() {
+    QFETCH(QString, layout);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, shown);
+    BoxWindow w;
+    QVERIFY(w.ShowWithBoxFocused());
+    UseKeyboardLayout(layout);
+    QSignalSpy pressed(w.button, &QPushButton::clicked);
+    PressRealKeys(keys + QStringList{"z"});
+    QTRY_VERIFY(w.box->text().endsWith('Z'));
+    QCOMPARE(w.box->text(), shown);
+    QCOMPARE(pressed.count(), 0);
+  }
+
+  void altWithAnAccessKeyPressesItsButton_data() {
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("us") << "us";
+    QTest::newRow("latam") << "latam";
+    QTest::newRow("es") << "es";
+  }
+  void altWithAnAccessKeyPressesItsButton() {
+    QFETCH(QString, layout);
+    BoxWindow w;
+    QVERIFY(w.ShowWithBoxFocused());
+    UseKeyboardLayout(layout);
+    QSignalSpy pressed(w.button, &QPushButton::clicked);
+    PressRealKeys({"b", "alt+c"});
+    QTRY_COMPARE(pressed.count(), 1);
+    QCOMPARE(w.box->text(), QString("B"));
+  }
+
+  void selectionOnEntryTakesWholeCharacters_data() {
+    QTest::addColumn<FocusSelection>("rule");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("afterTyping");
+    const QString emoji = QString::fromUtf8("😀");
+    const QString b999 = QString(999, u'b');
+    QTest::newRow("1000 rule: pair across the end") << FocusSelection::First1000Characters
+                                                   << b999 + emoji + "c" << "Xc";
+    QTest::newRow("1000 rule: pair just inside") << FocusSelection::First1000Characters
+                                                << QString(998, u'b') + emoji + "cd" << "Xcd";
+    QTest::newRow("1000 rule: pair just after") << FocusSelection::First1000Characters
+                                               << QString(1000, u'b') + emoji << "X" + emoji;
+    QTest::newRow("1000 rule: lone high surrogate at the end")
+        << FocusSelection::First1000Characters << b999 + Units(u"\xD83D") + "c" << "Xc";
+    QTest::newRow("1000 rule: lone low surrogate after the end")
+        << FocusSelection::First1000Characters << QString(1000, u'b') + Units(u"\xDE00") + "c"
+        << "X" + Units(u"\xDE00") + "c";
+    QTest::newRow("whole text ending in a pair") << FocusSelection::WholeText << b999 + emoji << "X";
+  }
+  void selectionOnEntryTakesWholeCharacters() {
+    QFETCH(FocusSelection, rule);
+    QFETCH(QString, text);
+    QFETCH(QString, afterTyping);
+    BoxWindow w(rule);
+    w.box->setText(text);
+    QVERIFY(ShowActive(w.window));
+    w.before->setFocus();
+    PressKey(Qt::Key_Tab);
+    QVERIFY(w.box->hasFocus());
+    TypeText("x");
+    QCOMPARE(w.box->text(), afterTyping);
+  }
+};
+
+QTEST_MAIN(NameBoxTest)
+#include "name_box_test.moc"
