@@ -7,7 +7,10 @@
 #   program, bench/clipboard_owner.cpp), from Ctrl+V to the end of its work;
 # - idle CPU over 5 s with those 10^6 characters in the focused box;
 # - key presses in that box (x, BackSpace, Home, Shift+End, Left, End):
-#   milliseconds from the press to the end of its work, median and worst;
+#   milliseconds from the start of xdotool to the end of the program's work,
+#   median and worst, and the CPU milliseconds the program spent; the same
+#   keys in the empty box first, as the floor (xdotool's own start and its
+#   12 ms between press and release are in both);
 # - RSS after eight replace-pastes (Ctrl+A, Ctrl+V) of 10^6 characters;
 # - Ctrl+A, Ctrl+V of 10^7 characters and Enter, to the end of the work,
 #   and idle CPU over 5 s afterwards.
@@ -63,7 +66,16 @@ median_max() {
     printf "%.1f %.1f\n", m, v[NR] }'
 }
 
-keys() { "$probe" "$1" xdotool key --delay 30 "${@:2}"; }
+keys() { "$probe" "$1" xdotool key --delay 12 "${@:2}"; }
+
+# Presses each key three times in the focused box; appends "wall cpu" lines
+# to file $2.
+press_keys() {
+  : >"$2"
+  for _ in 1 2 3; do
+    for key in x BackSpace Home shift+End Left End; do keys "$1" "$key" >>"$2"; done
+  done
+}
 
 for program in "${programs[@]}"; do
   case "$program" in
@@ -78,15 +90,16 @@ for program in "${programs[@]}"; do
   xdotool windowfocus --sync "$window"
   sleep 1
   start_rss=$(rss "$pid")
+  press_keys "$pid" "$work/floor"
+  read -r floor_median floor_max < <(cut -d' ' -f1 "$work/floor" | median_max)
+  read -r floor_cpu _ < <(cut -d' ' -f2 "$work/floor" | median_max)
 
   hold_clipboard 1000000
   read -r paste_ms _ < <(keys "$pid" ctrl+v)
   idle=$("$probe" "$pid" idle 5)
-  : >"$work/keys"
-  for _ in 1 2 3; do
-    for key in x BackSpace Home shift+End Left End; do keys "$pid" "$key" | cut -d' ' -f1 >>"$work/keys"; done
-  done
-  read -r key_median key_max < <(median_max <"$work/keys")
+  press_keys "$pid" "$work/keys"
+  read -r key_median key_max < <(cut -d' ' -f1 "$work/keys" | median_max)
+  read -r key_cpu _ < <(cut -d' ' -f2 "$work/keys" | median_max)
   for _ in $(seq 8); do keys "$pid" ctrl+a ctrl+v >/dev/null; done
   paste8_rss=$(rss "$pid")
 
@@ -101,7 +114,9 @@ for program in "${programs[@]}"; do
   printf '  start-up RSS                          %8d kB\n' "$start_rss"
   printf '  paste of 10^6 characters              %8.1f ms\n' "$paste_ms"
   printf '  idle CPU over 5 s, 10^6 in the box    %8.2f %% of a core\n' "$idle"
-  printf '  key press, median / worst of %2d    %8.1f / %.1f ms\n' "$(wc -l <"$work/keys")" "$key_median" "$key_max"
+  printf '  key press in the empty box           %8.1f / %.1f ms, CPU %.1f ms (median / worst, median)\n' \
+    "$floor_median" "$floor_max" "$floor_cpu"
+  printf '  key press, 10^6 in the box            %8.1f / %.1f ms, CPU %.1f ms\n' "$key_median" "$key_max" "$key_cpu"
   printf '  RSS after 8 replace-pastes of 10^6    %8d kB (+%d kB)\n' "$paste8_rss" $((paste8_rss - start_rss))
   printf '  paste of 10^7 characters and Enter    %8.1f ms\n' "$enter_ms"
   printf '  idle CPU over 5 s afterwards          %8.2f %% of a core\n' "$idle_after"
