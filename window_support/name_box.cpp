@@ -2,7 +2,9 @@
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QStyleHints>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -228,7 +230,10 @@ void NameBox::KeyPressOnHeldText(QKeyEvent* event, const QString& typed) {
   } else if (!typed.isEmpty()) {
     EditHeld([&typed](HeldText& t) { t.ReplaceSelection(typed, EditKind::Typing); });
   } else {
+    const int cursorBefore = QLineEdit::cursorPosition();
+    const int selectedBefore = QLineEdit::selectionLength();
     QLineEdit::keyPressEvent(event);
+    if (QLineEdit::cursorPosition() == cursorBefore && QLineEdit::selectionLength() == selectedBefore) return;
     ReadBackFromLineEdit(event->modifiers() & Qt::ShiftModifier);
     ShowHeld(false);
   }
@@ -274,6 +279,8 @@ void NameBox::EditHeld(const std::function<void(HeldText&)>& edit) {
   ShowHeld(true);
 }
 
+// The line edit's anchor is the held one cut to the stretch, unless the line
+// edit set an anchor of its own (a click, a double click, a collapse).
 void NameBox::ReadBackFromLineEdit(bool keepAnchor) {
   const int cursor = shown_.start + QLineEdit::cursorPosition();
   if (keepAnchor || !QLineEdit::hasSelectedText()) {
@@ -282,7 +289,9 @@ void NameBox::ReadBackFromLineEdit(bool keepAnchor) {
   }
   const int start = shown_.start + QLineEdit::selectionStart();
   const int end = start + QLineEdit::selectionLength();
-  heldText_.Select(cursor == start ? end : start, cursor);
+  const int anchor = cursor == start ? end : start;
+  const int shownAnchor = std::clamp(heldText_.anchor(), shown_.start, shown_.start + shown_.length);
+  heldText_.Select(anchor == shownAnchor ? heldText_.anchor() : anchor, cursor);
 }
 
 // The line edit changed its own text: by a drop, an input method's preedit,
@@ -406,36 +415,66 @@ void NameBox::mouseReleaseEvent(QMouseEvent* event) {
   ShowHeld(false);
 }
 
-// The menu's entries act on the whole text: a paste goes through Paste(), and
-// for a held text every entry works on the held text.
-void NameBox::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu* menu = createStandardContextMenu();
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  const auto redirect = [this, menu](const char* name, bool enabled, const std::function<void()>& act) {
-    QAction* action = menu->findChild<QAction*>(QLatin1String(name));
-    if (!action) return;
-    QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+namespace {
+
+// A text of QLineEdit's own menu, in the language of Qt's installed
+// translations, with the shortcut shown where the desktop shows them.
+QString MenuText(const char* text, QKeySequence::StandardKey key = QKeySequence::UnknownKey) {
+  QString shown = QCoreApplication::translate("QLineEdit", text);
+  if (key != QKeySequence::UnknownKey && QGuiApplication::styleHints()->showShortcutsInContextMenus())
+    shown += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+  return shown;
+}
+
+}  // namespace
+
+// QLineEdit's entries in its order and words, each acting on the whole text,
+// held or not, so that a paste that makes the text long is held at once.
+QMenu* NameBox::createStandardContextMenu() {
+  auto* menu = new QMenu(this);
+  const auto add = [this, menu](const char* name, const QString& text, bool enabled, auto act) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QLatin1String(name));
     action->setEnabled(enabled);
     connect(action, &QAction::triggered, this, act);
   };
-  const QString pasted = QGuiApplication::clipboard()->text();
-  redirect("edit-paste", !pasted.isEmpty(), [this] { Paste(QClipboard::Clipboard); });
-  if (held_) {
-    const bool selected = heldText_.hasSelection();
-    redirect("edit-undo", heldText_.CanUndo(), [this] { EditHeld([](HeldText& t) { t.Undo(); }); });
-    redirect("edit-redo", heldText_.CanRedo(), [this] { EditHeld([](HeldText& t) { t.Redo(); }); });
-    redirect("edit-cut", selected, [this] {
-      CopySelection(QClipboard::Clipboard);
-      EditHeld([](HeldText& t) { t.ReplaceSelection({}, EditKind::Other); });
-    });
-    redirect("edit-copy", selected, [this] { CopySelection(QClipboard::Clipboard); });
-    redirect("edit-delete", selected,
-             [this] { EditHeld([](HeldText& t) { t.ReplaceSelection({}, EditKind::Other); }); });
-    redirect("select-all", !heldText_.text().isEmpty(), [this] {
-      heldText_.Select(0, static_cast<int>(heldText_.text().size()));
-      ShowHeld(false);
-    });
-  }
+  const bool selected = hasSelectedText();
+  const bool undoable = held_ ? heldText_.CanUndo() : isUndoAvailable();
+  const bool redoable = held_ ? heldText_.CanRedo() : isRedoAvailable();
+  add("edit-undo", MenuText("&Undo", QKeySequence::Undo), undoable, [this] {
+    if (!held_) return undo();
+    EditHeld([](HeldText& t) { t.Undo(); });
+  });
+  add("edit-redo", MenuText("&Redo", QKeySequence::Redo), redoable, [this] {
+    if (!held_) return redo();
+    EditHeld([](HeldText& t) { t.Redo(); });
+  });
+  menu->addSeparator();
+  add("edit-cut", MenuText("Cu&t", QKeySequence::Cut), selected, [this] {
+    if (!held_) return cut();
+    CopySelection(QClipboard::Clipboard);
+    EditHeld([](HeldText& t) { t.ReplaceSelection({}, EditKind::Other); });
+  });
+  add("edit-copy", MenuText("&Copy", QKeySequence::Copy), selected, [this] {
+    if (!held_) return copy();
+    CopySelection(QClipboard::Clipboard);
+  });
+  add("edit-paste", MenuText("&Paste", QKeySequence::Paste), !QGuiApplication::clipboard()->text().isEmpty(),
+      [this] { Paste(QClipboard::Clipboard); });
+  add("edit-delete", MenuText("Delete"), selected, [this] {
+    if (!held_) return del();
+    EditHeld([](HeldText& t) { t.ReplaceSelection({}, EditKind::Other); });
+  });
+  menu->addSeparator();
+  const int length = static_cast<int>(text().size());
+  add("select-all", MenuText("Select All", QKeySequence::SelectAll),
+      length > 0 && selectedText().size() < length, [this] { setSelection(0, static_cast<int>(text().size())); });
+  return menu;
+}
+
+void NameBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu* menu = createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
 }
 

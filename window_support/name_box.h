@@ -59,6 +59,8 @@ class NameBox : public QLineEdit {
   QString selectedText() const;
   int selectionStart() const;
   void setSelection(int start, int length);
+  // QLineEdit's menu, acting on the whole text.
+  QMenu* createStandardContextMenu();
   // Whether the box holds its text itself.
   bool holdsText() const { return held_; }
 

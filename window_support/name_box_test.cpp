@@ -4,6 +4,8 @@
 // of millions of characters.
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,6 +53,34 @@ struct BoxWindow {
 };
 
 QString Units(std::u16string_view units) { return QStringView(units).toString(); }
+
+// 20,000 units that tell every position apart: "00000 00001 00002 ...".
+QString LongText() {
+  QString text;
+  for (int i = 0; text.size() < 20'000; ++i) text += QStringLiteral("%1 ").arg(i, 5, 10, QChar(u'0'));
+  text.truncate(20'000);
+  return text;
+}
+
+// Runs steps in the focused box: "type:abc" types, "paste" pastes pasted,
+// "commit:á" commits as a dead key does, anything else is a key sequence
+// pressed once or, as "Left*5000", that many times.
+void RunSteps(const QStringList& steps, const QString& pasted) {
+  for (const QString& step : steps) {
+    if (step.startsWith(QLatin1String("type:"))) {
+      TypeText(step.mid(5));
+    } else if (step.startsWith(QLatin1String("commit:"))) {
+      CommitText(step.mid(7));
+    } else if (step == QLatin1String("paste")) {
+      PasteText(pasted);
+    } else {
+      const QStringList keyAndTimes = step.split('*');
+      const QKeyCombination combination = QKeySequence(keyAndTimes[0])[0];
+      const int times = keyAndTimes.size() > 1 ? keyAndTimes[1].toInt() : 1;
+      for (int i = 0; i < times; ++i) PressKey(combination.key(), combination.keyboardModifiers());
+    }
+  }
+}
 
 }  // namespace
 
@@ -164,6 +194,139 @@ class NameBoxTest : public QObject {
     PressRealKeys({"b", "alt+c"});
     QTRY_COMPARE(pressed.count(), 1);
     QCOMPARE(w.box->text(), QString("B"));
+  }
+
+  // A box entered by Tab with a long text in it; each row is what a user
+  // does there, and what the box and the clipboard then hold.
+  void longTextsEditAsWholes_data() {
+    QTest::addColumn<FocusSelection>("rule");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clipboard");
+    const QString L = LongText();
+    const auto whole = FocusSelection::WholeText;
+    const auto first1000 = FocusSelection::First1000Characters;
+    const auto row = [](const char* name, FocusSelection rule, const QString& start, const QStringList& steps,
+                        const QString& pasted, const QString& text, const QString& clipboard = "unchanged") {
+      QTest::newRow(name) << rule << start << steps << pasted << text << clipboard;
+    };
+    row("whole text selected on entry, overtyped", whole, L, {"type:x"}, "", "X");
+    row("first 1000 selected on entry, overtyped", first1000, L, {"type:x"}, "", "X" + L.mid(1000));
+    row("first 1000 selected on entry, deleted", first1000, L, {"Del"}, "", L.mid(1000));
+    row("Ctrl+A, overtyped", first1000, L, {"Ctrl+A", "type:x"}, "", "X");
+    row("End, Backspace", whole, L, {"End", "Backspace"}, "", L.chopped(1));
+    row("Home, Delete", whole, L, {"Home", "Del"}, "", L.mid(1));
+    row("Home, Shift+End, Ctrl+C", whole, L, {"Home", "Shift+End", "Ctrl+C"}, "", L, L);
+    row("End, Shift+Home, Ctrl+X", whole, L, {"End", "Shift+Home", "Ctrl+X"}, "", "", L);
+    row("selection beyond the shown part, Left, typed", whole, L, {"Home", "Shift+End", "Left", "type:x"}, "",
+        "X" + L);
+    row("selection beyond the shown part, Right, typed", whole, L, {"Shift+Home", "End", "Right", "type:x"}, "",
+        L + "X");
+    row("5000 steps left from the end, typed", whole, L, {"End", "Left*5000", "type:x"}, "",
+        L.left(15'000) + "X" + L.mid(15'000));
+    row("5000 steps right from the start, typed", whole, L, {"Home", "Right*5000", "type:x"}, "",
+        L.left(5000) + "X" + L.mid(5000));
+    row("5000 Shift+Left from the end, Ctrl+C", whole, L, {"End", "Shift+Left*5000", "Ctrl+C"}, "", L, L.mid(15'000));
+    row("typed letters become capitals", whole, L, {"End", "type:ñu"}, "", L + QString::fromUtf8("ÑU"));
+    row("a dead key's letter over the whole selection", whole, L, {"commit:á"}, "", QString::fromUtf8("Á"));
+    row("Alt+X types nothing", whole, L, {"End", "Alt+X"}, "", L);
+    row("typing undone", whole, L, {"End", "type:abc", "Ctrl+Z"}, "", L);
+    row("ordinary paste undone", whole, L, {"End", "paste", "Ctrl+Z"}, "robledo", L);
+    row("ordinary paste undone and redone", whole, L, {"End", "paste", "Ctrl+Z", "Ctrl+Shift+Z"}, "robledo",
+        L + "robledo");
+    row("overtyping undone", whole, L, {"type:x", "Ctrl+Z"}, "", L);
+    row("long paste into a short text undone", whole, "ab", {"End", "paste", "Ctrl+Z"}, L, "AB");
+    row("long paste into a short text, typed after", whole, "ab", {"End", "paste", "type:z"}, L, "AB" + L + "Z");
+    row("long paste over a selection", whole, "abc", {"paste"}, L, L);
+    row("ordinary paste into a short text undone", whole, "ab", {"End", "paste", "Ctrl+Z"}, "cd", "AB");
+  }
+  void longTextsEditAsWholes() {
+    QFETCH(FocusSelection, rule);
+    QFETCH(QString, start);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, pasted);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboard);
+    BoxWindow w(rule);
+    w.box->setText(start == "ab" || start == "abc" ? start.toUpper() : start);
+    QVERIFY(ShowActive(w.window));
+    w.before->setFocus();
+    PressKey(Qt::Key_Tab);
+    QVERIFY(w.box->hasFocus());
+    QApplication::clipboard()->setText("unchanged");
+    RunSteps(steps, pasted);
+    QCOMPARE(w.box->text().size(), text.size());
+    QCOMPARE(w.box->text(), text);
+    if (clipboard != "unchanged" || !steps.contains("paste")) QCOMPARE(QApplication::clipboard()->text(), clipboard);
+    // The line edit itself lays out no more than the stretch around the cursor.
+    const QString shown = w.box->QLineEdit::text();
+    QVERIFY2(shown.size() <= StretchUnits + 1, qPrintable(QString::number(shown.size())));
+    QVERIFY(w.box->text().contains(shown));
+  }
+
+  void leavesTheHeldTextForAShortOne() {
+    BoxWindow w;
+    w.box->setText(LongText());
+    QVERIFY(w.box->holdsText());
+    w.box->setText("abc");
+    QVERIFY(!w.box->holdsText());
+    QCOMPARE(w.box->QLineEdit::text(), QString("abc"));
+    // A long text given to the line edit itself is taken over.
+    w.box->QLineEdit::setText(LongText());
+    QVERIFY(w.box->holdsText());
+    QCOMPARE(w.box->text(), LongText());
+  }
+
+  // The context menu's entries act on the whole held text.
+  void contextMenuActsOnTheWholeText_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clipboard");
+    const QString L = LongText();
+    QTest::newRow("select all, copy") << QStringList{"select-all", "edit-copy"} << L << L;
+    QTest::newRow("select all, cut") << QStringList{"select-all", "edit-cut"} << "" << L;
+    QTest::newRow("select all, delete, undo") << QStringList{"select-all", "edit-delete", "edit-undo"} << L
+                                              << "robledo";
+    QTest::newRow("paste at the end, undo, redo") << QStringList{"edit-paste", "edit-undo", "edit-redo"}
+                                                  << L + "robledo" << "robledo";
+  }
+  void contextMenuActsOnTheWholeText() {
+    QFETCH(QStringList, entries);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboard);
+    BoxWindow w;
+    w.box->setText(LongText());
+    QVERIFY(w.ShowWithBoxFocused());
+    PressKey(Qt::Key_End);
+    QApplication::clipboard()->setText("robledo");
+    for (const QString& entry : entries) {
+      QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), w.box->mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(w.box, &event);
+      QTRY_VERIFY(QApplication::activePopupWidget());
+      auto* action = QApplication::activePopupWidget()->findChild<QAction*>(entry);
+      QVERIFY2(action && action->isEnabled(), qPrintable(entry));
+      action->trigger();
+      QApplication::activePopupWidget()->close();
+      QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+    QCOMPARE(w.box->text(), text);
+    QCOMPARE(QApplication::clipboard()->text(), clipboard);
+  }
+
+  // A middle click pastes the X selection; a long one is held at once.
+  void middleClickPastesALongSelection() {
+    if (!QApplication::clipboard()->supportsSelection()) QSKIP("no X selection on this platform");
+    BoxWindow w;
+    QVERIFY(w.ShowWithBoxFocused());
+    TypeText("ab");
+    QApplication::clipboard()->setText(LongText(), QClipboard::Selection);
+    QTest::mouseClick(w.box, Qt::MiddleButton, Qt::NoModifier, QPoint(w.box->width() - 5, 10));
+    QVERIFY(w.box->holdsText());
+    QCOMPARE(w.box->text(), "AB" + LongText());
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.box->text(), QString("AB"));
   }
 
   void selectionOnEntryTakesWholeCharacters_data() {
