@@ -55,7 +55,10 @@ class TypingTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+  void initTestCase() {
+    SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    UseKeyboardLayout("us");  // whatever an earlier run left on the server
+  }
   void cleanup() { UseKeyboardLayout("us"); }
 
   // Each row ends with Enter pressed on the server, so the window has read

@@ -88,7 +88,10 @@ class NameBoxTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+  void initTestCase() {
+    SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    UseKeyboardLayout("us");  // whatever an earlier run left on the server
+  }
   void cleanup() { UseKeyboardLayout("us"); }
 
   // Events as each platform reports them, delivered to the box directly.
