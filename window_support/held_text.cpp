@@ -91,8 +91,8 @@ ShownStretch StretchAround(const QString& text, int position, ShownStretch curre
   const int size = static_cast<int>(text.size());
   if (size <= StretchUnits) return {0, size};
   const int end = current.start + current.length;
-  const bool fits = current.length > 0 && end <= size && !SplitsPair(text, current.start) &&
-                    !SplitsPair(text, end);
+  const bool fits = current.length > 0 && current.length <= StretchUnits + 1 && end <= size &&
+                    !SplitsPair(text, current.start) && !SplitsPair(text, end);
   const bool roomBefore = current.start == 0 || position - current.start >= StretchMargin;
   const bool roomAfter = end == size || end - position >= StretchMargin;
   if (fits && position >= current.start && position <= end && roomBefore && roomAfter) return current;

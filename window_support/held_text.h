@@ -75,7 +75,8 @@ struct ShownStretch {
 
 // StretchAround() is the stretch to show with the cursor at position: the
 // current one while the position stays at least StretchMargin units inside
-// it (or the text ends there) and it still fits the text, otherwise one of
+// it (or the text ends there), it still fits the text and has not grown
+// beyond StretchUnits (an edit inside it can make it longer), otherwise one of
 // StretchUnits units centred on the position. Neither end splits a
 // surrogate pair.
 inline constexpr int StretchUnits = 4096;

@@ -165,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         StretchCase{"MovedWhenThePositionNearsTheStart", Long, 8900, {7952, 4096}, {6852, 4096}},
         StretchCase{"MovedWhenThePositionNearsTheEnd", Long, 11'100, {7952, 4096}, {9052, 4096}},
         StretchCase{"MovedWhenThePositionLeftIt", Long, 19'000, {7952, 4096}, {15'904, 4096}},
+        StretchCase{"MovedWhenAnEditInsideMadeItLong", Long, 5000, {0, 10'000}, {2952, 4096}},
         StretchCase{"MovedWhenTheTextShrankUnderIt", QString(12'000, u'a'), 10'000, {7952, 4096}, {7904, 4096}},
         StretchCase{"PairsAtBothEndsStayWhole", WithPairsAtTheEdges(), 10'000, {}, {7951, 4097}}),
     [](const ::testing::TestParamInfo<StretchCase>& info) { return std::string(info.param.name); });

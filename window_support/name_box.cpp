@@ -1,16 +1,17 @@
 #include "name_box.h"
 
-#include <QFocusEvent>
-#include <QInputMethodEvent>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QGuiApplication>
-#include <QStyleHints>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace claves {
 
@@ -74,6 +75,8 @@ QString TextInCapitals(const QString& text) {
 NameBox::NameBox(FocusSelection rule, QWidget* parent) : QLineEdit(parent), rule_(rule) {
   // A name has no length limit; QLineEdit would cut at 32767 characters.
   setMaxLength(std::numeric_limits<int>::max());
+  // The line edit reports a user's edit before the change itself.
+  connect(this, &QLineEdit::textEdited, this, [this] { lineEditEdited_ = true; });
   connect(this, &QLineEdit::textChanged, this, &NameBox::TakeLineEditChange);
 }
 
@@ -294,19 +297,25 @@ void NameBox::ReadBackFromLineEdit(bool keepAnchor) {
   heldText_.Select(anchor == shownAnchor ? heldText_.anchor() : anchor, cursor);
 }
 
-// The line edit changed its own text: by a drop, an input method's preedit,
-// a word deleted, or anything given to it through QLineEdit's functions. A
-// text grown long is taken over; a change in the shown stretch of a held text
-// is applied to the whole text.
+// The line edit changed its own text. A user's edit there (a drop, an input
+// method's preedit, a word deleted) applies to the shown stretch of a held
+// text; a text set through QLineEdit's own functions replaces the whole
+// text; and a text grown long is taken over.
 void NameBox::TakeLineEditChange() {
+  const bool edited = std::exchange(lineEditEdited_, false);
   if (showing_) return;
   const QString now = QLineEdit::text();
+  if (held_ && !edited) {
+    held_ = false;
+    heldText_ = HeldText();
+  }
   if (!held_) {
     if (now.size() <= HeldAbove) return;
     HeldText taken(now);
     taken.MoveCursor(QLineEdit::cursorPosition(), false);
     held_ = true;
     heldText_ = std::move(taken);
+    shown_ = {};
   } else {
     const qsizetype common = std::min(now.size(), shownText_.size());
     qsizetype prefix = 0;
@@ -319,9 +328,9 @@ void NameBox::TakeLineEditChange() {
     heldText_.Replace(from, from + static_cast<int>(shownText_.size() - prefix - suffix),
                       now.mid(prefix, now.size() - prefix - suffix), EditKind::Other);
     shown_.length = static_cast<int>(now.size());
-    shownText_ = now;
     ReadBackFromLineEdit(false);
   }
+  shownText_ = now;
   // The line edit is still inside its own change: it is given the stretch
   // to show once that is over.
   QTimer::singleShot(0, this, [this] {

@@ -90,6 +90,7 @@ class NameBox : public QLineEdit {
   ShownStretch shown_;
   QString shownText_;    // what the line edit was last given
   bool showing_ = false;  // the line edit's changes come from ShowHeld()
+  bool lineEditEdited_ = false;  // the line edit's coming change is a user's edit
 };
 
 }  // namespace claves

@@ -269,17 +269,40 @@ class NameBoxTest : public QObject {
     QVERIFY(w.box->text().contains(shown));
   }
 
-  void leavesTheHeldTextForAShortOne() {
+  // QLineEdit's own functions called on a box that holds a long text: a
+  // text set replaces the whole text, an insertion goes in at the cursor.
+  void lineEditFunctionsOnAHeldText_data() {
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("held");
+    const QString L = LongText();
+    QTest::newRow("setText, short") << "setText:abc" << "abc" << false;
+    QTest::newRow("setText, long") << "setText:long" << L.left(15'000) << true;
+    QTest::newRow("clear") << "clear" << "" << false;
+    QTest::newRow("insert at the end") << "insert:xyz" << L + "xyz" << true;
+    QTest::newRow("insert of a long text at the end") << "insert:long" << L + L.left(15'000) << true;
+    QTest::newRow("box's setText, short") << "box:abc" << "abc" << false;
+  }
+  void lineEditFunctionsOnAHeldText() {
+    QFETCH(QString, call);
+    QFETCH(QString, text);
+    QFETCH(bool, held);
     BoxWindow w;
     w.box->setText(LongText());
     QVERIFY(w.box->holdsText());
-    w.box->setText("abc");
-    QVERIFY(!w.box->holdsText());
-    QCOMPARE(w.box->QLineEdit::text(), QString("abc"));
-    // A long text given to the line edit itself is taken over.
-    w.box->QLineEdit::setText(LongText());
-    QVERIFY(w.box->holdsText());
-    QCOMPARE(w.box->text(), LongText());
+    QVERIFY(w.ShowWithBoxFocused());
+    PressKey(Qt::Key_End);
+    QLineEdit* lineEdit = w.box;
+    const QString argument = call.section(':', 1) == "long" ? LongText().left(15'000) : call.section(':', 1);
+    if (call.startsWith("setText")) lineEdit->setText(argument);
+    if (call == "clear") lineEdit->clear();
+    if (call.startsWith("insert")) lineEdit->insert(argument);
+    if (call.startsWith("box")) w.box->setText(argument);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.box->holdsText(), held);
+    QCOMPARE(w.box->text().size(), text.size());
+    QCOMPARE(w.box->text(), text);
+    QVERIFY(lineEdit->text().size() <= (held ? StretchUnits + 1 : NameBox::HeldAbove));
   }
 
   // The context menu's entries act on the whole held text.
