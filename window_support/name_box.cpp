@@ -13,6 +13,8 @@
 #include <limits>
 #include <utility>
 
+#include "key_press_modifiers.h"
+
 namespace claves {
 
 int FocusSelectionLength(FocusSelection rule, const QString& text) {
@@ -75,6 +77,7 @@ QString TextInCapitals(const QString& text) {
 NameBox::NameBox(FocusSelection rule, QWidget* parent) : QLineEdit(parent), rule_(rule) {
   // A name has no length limit; QLineEdit would cut at 32767 characters.
   setMaxLength(std::numeric_limits<int>::max());
+  WatchKeyPressModifiers();
   // The line edit reports a user's edit before the change itself.
   connect(this, &QLineEdit::textEdited, this, [this] { lineEditEdited_ = true; });
   connect(this, &QLineEdit::textChanged, this, &NameBox::TakeLineEditChange);
@@ -358,9 +361,17 @@ void NameBox::ShowHeld(bool textChanged) {
   showing_ = false;
 }
 
-// Dead keys and input methods deliver their characters as a commit.
+// Dead keys and input methods deliver their characters as a commit. One that
+// a key held with Alt or Ctrl completes (a dead key, then Alt+X) types
+// nothing either.
 void NameBox::inputMethodEvent(QInputMethodEvent* event) {
-  const QString capitals = TypedInCapitals(event->commitString());
+  const QString& committed = event->commitString();
+  if (!committed.isEmpty() && event->preeditString().isEmpty() &&
+      !TypesItsText(ModifiersOfLastKeyPress(), 0, committed)) {
+    event->accept();
+    return;
+  }
+  const QString capitals = TypedInCapitals(committed);
   if (held_ && !capitals.isEmpty() && event->preeditString().isEmpty() && event->replacementLength() == 0) {
     EditHeld([&capitals](HeldText& t) { t.ReplaceSelection(capitals, EditKind::Typing); });
     event->accept();

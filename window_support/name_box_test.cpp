@@ -162,6 +162,8 @@ class NameBoxTest : public QObject {
                                                  << QString::fromUtf8("ÁZ");
       QTest::addRow("%s: dead acute, Shift+A", layout) << layout << QStringList{"dead_acute", "shift+a"}
                                                        << QString::fromUtf8("ÁZ");
+      QTest::addRow("%s: dead acute, Alt+A", layout) << layout << QStringList{"dead_acute", "alt+a"} << "Z";
+      QTest::addRow("%s: dead acute, Ctrl+E", layout) << layout << QStringList{"dead_acute", "ctrl+e"} << "Z";
       QTest::addRow("%s: dead diaeresis, u", layout) << layout << QStringList{"dead_diaeresis", "u"}
                                                      << QString::fromUtf8("ÜZ");
     }
