@@ -90,6 +90,7 @@ int main(int argc, char* argv[]) {
       lastMoved = Clock::now();
     }
   }
-  std::printf("%.1f %.1f\n", Milliseconds(lastMoved - start), static_cast<double>(last - before) / 1e6);
+  std::printf("%.1f %.1f\n", Milliseconds(lastMoved - start),
+              static_cast<double>(last - before) / 1e6);
   return 0;
 }

@@ -95,7 +95,8 @@ ShownStretch StretchAround(const QString& text, int position, ShownStretch curre
                     !SplitsPair(text, current.start) && !SplitsPair(text, end);
   const bool roomBefore = current.start == 0 || position - current.start >= StretchMargin;
   const bool roomAfter = end == size || end - position >= StretchMargin;
-  if (fits && position >= current.start && position <= end && roomBefore && roomAfter) return current;
+  if (fits && position >= current.start && position <= end && roomBefore && roomAfter)
+    return current;
   int start = std::clamp(position - StretchUnits / 2, 0, size - StretchUnits);
   if (SplitsPair(text, start)) --start;
   int length = std::min(StretchUnits, size - start);

@@ -33,7 +33,8 @@ int FocusSelectionLength(FocusSelection rule, const QString& text) {
 
 bool TypesItsText(Qt::KeyboardModifiers modifiers, int key, const QString& text) {
   if (modifiers & Qt::GroupSwitchModifier) return true;
-  const Qt::KeyboardModifiers held = modifiers & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+  const Qt::KeyboardModifiers held =
+      modifiers & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
   if (held == Qt::NoModifier) return true;
   // Ctrl+Alt stands for AltGr only where it gives a character other than the
   // key's own: Ctrl+Alt+X giving x is a shortcut, AltGr+Q giving @ is typing.
@@ -171,8 +172,8 @@ namespace {
 // The position one character before or after position, a surrogate pair
 // counting as one character.
 int CharacterBefore(const QString& text, int position) {
-  const bool pair = position >= 2 && text[position - 1].isLowSurrogate() &&
-                    text[position - 2].isHighSurrogate();
+  const bool pair =
+      position >= 2 && text[position - 1].isLowSurrogate() && text[position - 2].isHighSurrogate();
   return position - (pair ? 2 : 1);
 }
 
@@ -191,7 +192,8 @@ void NameBox::KeyPressOnHeldText(QKeyEvent* event, const QString& typed) {
   using Key = QKeySequence;
   HeldText& held = heldText_;
   const int end = static_cast<int>(held.text().size());
-  const bool backspace = event->key() == Qt::Key_Backspace && !(event->modifiers() & Qt::ControlModifier);
+  const bool backspace =
+      event->key() == Qt::Key_Backspace && !(event->modifiers() & Qt::ControlModifier);
   const bool selectionToCollapse =
       held.hasSelection() && MatchesAny(event, {Key::MoveToNextChar, Key::MoveToPreviousChar});
   event->accept();
@@ -209,8 +211,9 @@ void NameBox::KeyPressOnHeldText(QKeyEvent* event, const QString& typed) {
   } else if (event->matches(Key::SelectAll)) {
     held.Select(0, end);
     ShowHeld(false);
-  } else if (held.hasSelection() && (backspace || MatchesAny(event, {Key::Delete, Key::DeleteStartOfWord,
-                                                                     Key::DeleteEndOfWord}))) {
+  } else if (held.hasSelection() &&
+             (backspace ||
+              MatchesAny(event, {Key::Delete, Key::DeleteStartOfWord, Key::DeleteEndOfWord}))) {
     EditHeld([](HeldText& t) { t.ReplaceSelection({}, EditKind::Other); });
   } else if (backspace) {
     const int from = held.cursor() > 0 ? CharacterBefore(held.text(), held.cursor()) : 0;
@@ -222,16 +225,19 @@ void NameBox::KeyPressOnHeldText(QKeyEvent* event, const QString& typed) {
     EditHeld([end](HeldText& t) { t.Replace(t.cursor(), end, {}, EditKind::Other); });
   } else if (event->matches(Key::DeleteCompleteLine)) {
     EditHeld([end](HeldText& t) { t.Replace(0, end, {}, EditKind::Other); });
-  } else if (MatchesAny(event, {Key::MoveToStartOfLine, Key::MoveToStartOfBlock, Key::MoveToStartOfDocument,
-                                Key::SelectStartOfLine, Key::SelectStartOfBlock, Key::SelectStartOfDocument})) {
+  } else if (MatchesAny(event, {Key::MoveToStartOfLine, Key::MoveToStartOfBlock,
+                                Key::MoveToStartOfDocument, Key::SelectStartOfLine,
+                                Key::SelectStartOfBlock, Key::SelectStartOfDocument})) {
     held.MoveCursor(0, event->modifiers() & Qt::ShiftModifier);
     ShowHeld(false);
-  } else if (MatchesAny(event, {Key::MoveToEndOfLine, Key::MoveToEndOfBlock, Key::MoveToEndOfDocument,
-                                Key::SelectEndOfLine, Key::SelectEndOfBlock, Key::SelectEndOfDocument})) {
+  } else if (MatchesAny(event,
+                        {Key::MoveToEndOfLine, Key::MoveToEndOfBlock, Key::MoveToEndOfDocument,
+                         Key::SelectEndOfLine, Key::SelectEndOfBlock, Key::SelectEndOfDocument})) {
     held.MoveCursor(end, event->modifiers() & Qt::ShiftModifier);
     ShowHeld(false);
   } else if (selectionToCollapse) {
-    held.MoveCursor(event->matches(Key::MoveToNextChar) ? held.selectionEnd() : held.selectionStart(), false);
+    held.MoveCursor(
+        event->matches(Key::MoveToNextChar) ? held.selectionEnd() : held.selectionStart(), false);
     ShowHeld(false);
   } else if (!typed.isEmpty()) {
     EditHeld([&typed](HeldText& t) { t.ReplaceSelection(typed, EditKind::Typing); });
@@ -239,7 +245,9 @@ void NameBox::KeyPressOnHeldText(QKeyEvent* event, const QString& typed) {
     const int cursorBefore = QLineEdit::cursorPosition();
     const int selectedBefore = QLineEdit::selectionLength();
     QLineEdit::keyPressEvent(event);
-    if (QLineEdit::cursorPosition() == cursorBefore && QLineEdit::selectionLength() == selectedBefore) return;
+    if (QLineEdit::cursorPosition() == cursorBefore &&
+        QLineEdit::selectionLength() == selectedBefore)
+      return;
     ReadBackFromLineEdit(event->modifiers() & Qt::ShiftModifier);
     ShowHeld(false);
   }
@@ -250,7 +258,8 @@ void NameBox::KeyPressOnHeldText(QKeyEvent* event, const QString& typed) {
 void NameBox::Paste(QClipboard::Mode mode) {
   const QString pasted = QGuiApplication::clipboard()->text(mode);
   if (!held_) {
-    const qsizetype after = QLineEdit::text().size() - QLineEdit::selectedText().size() + pasted.size();
+    const qsizetype after =
+        QLineEdit::text().size() - QLineEdit::selectedText().size() + pasted.size();
     if (after <= HeldAbove) {
       if (mode == QClipboard::Clipboard) {
         QLineEdit::paste();
@@ -270,7 +279,8 @@ void NameBox::Paste(QClipboard::Mode mode) {
 }
 
 void NameBox::CopySelection(QClipboard::Mode mode) const {
-  if (heldText_.hasSelection()) QGuiApplication::clipboard()->setText(heldText_.selectedText(), mode);
+  if (heldText_.hasSelection())
+    QGuiApplication::clipboard()->setText(heldText_.selectedText(), mode);
 }
 
 void NameBox::Hold(HeldText text) {
@@ -296,7 +306,8 @@ void NameBox::ReadBackFromLineEdit(bool keepAnchor) {
   const int start = shown_.start + QLineEdit::selectionStart();
   const int end = start + QLineEdit::selectionLength();
   const int anchor = cursor == start ? end : start;
-  const int shownAnchor = std::clamp(heldText_.anchor(), shown_.start, shown_.start + shown_.length);
+  const int shownAnchor =
+      std::clamp(heldText_.anchor(), shown_.start, shown_.start + shown_.length);
   heldText_.Select(anchor == shownAnchor ? heldText_.anchor() : anchor, cursor);
 }
 
@@ -372,7 +383,8 @@ void NameBox::inputMethodEvent(QInputMethodEvent* event) {
     return;
   }
   const QString capitals = TypedInCapitals(committed);
-  if (held_ && !capitals.isEmpty() && event->preeditString().isEmpty() && event->replacementLength() == 0) {
+  if (held_ && !capitals.isEmpty() && event->preeditString().isEmpty() &&
+      event->replacementLength() == 0) {
     EditHeld([&capitals](HeldText& t) { t.ReplaceSelection(capitals, EditKind::Typing); });
     event->accept();
     return;
@@ -441,7 +453,8 @@ namespace {
 // translations, with the shortcut shown where the desktop shows them.
 QString MenuText(const char* text, QKeySequence::StandardKey key = QKeySequence::UnknownKey) {
   QString shown = QCoreApplication::translate("QLineEdit", text);
-  if (key != QKeySequence::UnknownKey && QGuiApplication::styleHints()->showShortcutsInContextMenus())
+  if (key != QKeySequence::UnknownKey &&
+      QGuiApplication::styleHints()->showShortcutsInContextMenus())
     shown += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
   return shown;
 }
@@ -479,8 +492,8 @@ QMenu* NameBox::createStandardContextMenu() {
     if (!held_) return copy();
     CopySelection(QClipboard::Clipboard);
   });
-  add("edit-paste", MenuText("&Paste", QKeySequence::Paste), !QGuiApplication::clipboard()->text().isEmpty(),
-      [this] { Paste(QClipboard::Clipboard); });
+  add("edit-paste", MenuText("&Paste", QKeySequence::Paste),
+      !QGuiApplication::clipboard()->text().isEmpty(), [this] { Paste(QClipboard::Clipboard); });
   add("edit-delete", MenuText("Delete"), selected, [this] {
     if (!held_) return del();
     EditHeld([](HeldText& t) { t.ReplaceSelection({}, EditKind::Other); });
@@ -488,7 +501,8 @@ QMenu* NameBox::createStandardContextMenu() {
   menu->addSeparator();
   const int length = static_cast<int>(text().size());
   add("select-all", MenuText("Select All", QKeySequence::SelectAll),
-      length > 0 && selectedText().size() < length, [this] { setSelection(0, static_cast<int>(text().size())); });
+      length > 0 && selectedText().size() < length,
+      [this] { setSelection(0, static_cast<int>(text().size())); });
   return menu;
 }
 

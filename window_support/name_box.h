@@ -1,5 +1,6 @@
 // A box for one name part: typed characters become capitals as they are
-// typed, and entering the box selects its text for overtyping.
+// typed, a key held with Alt or Ctrl types nothing, entering the box selects
+// its text for overtyping, and a text of millions of characters stays cheap.
 #pragma once
 
 #include <QClipboard>
@@ -25,7 +26,8 @@ int FocusSelectionLength(FocusSelection rule, const QString& text);
 // TypesItsText() tells whether a key press with printable text types that
 // text: a plain or shifted key does, and so does AltGr, which the X server
 // reports as the group switch (and other platforms as Ctrl+Alt giving a
-// character of its own); a key held with Alt, Ctrl or Meta does not.
+// character other than the letter of key, its Qt::Key); a key held with
+// Alt, Ctrl or Meta does not.
 bool TypesItsText(Qt::KeyboardModifiers modifiers, int key, const QString& text);
 
 // TypedInCapitals() turns every typed character into its capital; one whose
@@ -88,8 +90,8 @@ class NameBox : public QLineEdit {
   bool held_ = false;
   HeldText heldText_;
   ShownStretch shown_;
-  QString shownText_;    // what the line edit was last given
-  bool showing_ = false;  // the line edit's changes come from ShowHeld()
+  QString shownText_;            // what the line edit was last given
+  bool showing_ = false;         // the line edit's changes come from ShowHeld()
   bool lineEditEdited_ = false;  // the line edit's coming change is a user's edit
 };
 
