@@ -234,6 +234,12 @@ class NameBoxTest : public QObject {
     row("5000 steps right from the start, typed", whole, L, {"Home", "Right*5000", "type:x"}, "",
         L.left(5000) + "X" + L.mid(5000));
     row("5000 Shift+Left from the end, Ctrl+C", whole, L, {"End", "Shift+Left*5000", "Ctrl+C"}, "", L, L.mid(15'000));
+    row("word step left from the end, typed", whole, L, {"End", "Ctrl+Left", "type:x"}, "",
+        L.left(19'998) + "X" + L.mid(19'998));
+    row("word step right from the start, typed", whole, L, {"Home", "Ctrl+Right", "type:x"}, "",
+        L.left(6) + "X" + L.mid(6));
+    row("selection beyond the shown part, one word off it, Ctrl+C", whole, L,
+        {"Home", "Shift+End", "Ctrl+Shift+Left", "Ctrl+C"}, "", L, L.left(19'998));
     row("typed letters become capitals", whole, L, {"End", "type:ñu"}, "", L + QString::fromUtf8("ÑU"));
     row("a dead key's letter over the whole selection", whole, L, {"commit:á"}, "", QString::fromUtf8("Á"));
     row("Alt+X types nothing", whole, L, {"End", "Alt+X"}, "", L);
