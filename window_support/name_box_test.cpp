@@ -380,6 +380,8 @@ class NameBoxTest : public QObject {
     QTest::newRow("1000 rule: lone low surrogate after the end")
         << FocusSelection::First1000Characters << QString(1000, u'b') + Units(u"\xDE00") + "c"
         << "X" + Units(u"\xDE00") + "c";
+    QTest::newRow("1000 rule: pair across the end of a long text")
+        << FocusSelection::First1000Characters << b999 + emoji + LongText() << "X" + LongText();
     QTest::newRow("whole text ending in a pair") << FocusSelection::WholeText << b999 + emoji << "X";
   }
   void selectionOnEntryTakesWholeCharacters() {
