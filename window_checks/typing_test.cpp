@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 
 #include "application_setup.h"
 #include "gui_test_support.h"
@@ -57,9 +58,9 @@ class TypingTest : public QObject {
  private slots:
   void initTestCase() {
     SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-    UseKeyboardLayout("us");  // whatever an earlier run left on the server
+    keymap_.emplace();
   }
-  void cleanup() { UseKeyboardLayout("us"); }
+  void cleanup() { keymap_->Restore(); }
 
   // Each row ends with Enter pressed on the server, so the window has read
   // every key before the result box is looked at.
@@ -132,7 +133,7 @@ class TypingTest : public QObject {
       auto* box = Find<NameBox>(*window, "Txt(1)");
       QTRY_VERIFY(box->text().endsWith('X'));
       QCOMPARE(box->text(), TypedInCapitals(PersonFor(program).entries[1]) + typed + "X");
-      UseKeyboardLayout("us");
+      keymap_->Restore();
     }
   }
 
@@ -161,6 +162,9 @@ class TypingTest : public QObject {
     QCOMPARE(Find<NameBox>(*window, "Txt(0)")->text(), QString(1'000'000, u' ') + TypedInCapitals(name));
     QCOMPARE(result->text(), person.shown);
   }
+
+ private:
+  std::optional<SavedKeymap> keymap_;
 };
 
 QTEST_MAIN(TypingTest)

@@ -80,6 +80,17 @@ void UseKeyboardLayout(const QString& layout) {
   RunXTool(QStringLiteral("setxkbmap"), {layout});
 }
 
+SavedKeymap::SavedKeymap() {
+  if (!folder_.isValid()) qFatal("no temporary folder for the keymap");
+  RunXTool(QStringLiteral("xkbcomp"),
+           {"-w", "0", qEnvironmentVariable("DISPLAY"), folder_.filePath("keymap.xkb")});
+}
+
+void SavedKeymap::Restore() const {
+  RunXTool(QStringLiteral("xkbcomp"),
+           {"-w", "0", folder_.filePath("keymap.xkb"), qEnvironmentVariable("DISPLAY")});
+}
+
 void CommitText(const QString& text) {
   QInputMethodEvent commit;
   commit.setCommitString(text);

@@ -46,6 +46,17 @@ void PressRealKeys(const QStringList& keys);
 // The server keeps it for every later client until it is switched back.
 void UseKeyboardLayout(const QString& layout);
 
+// The X server's keymap as it was when the object was made (xkbcomp), so
+// that a test which switches layouts leaves the user's own as it found it.
+class SavedKeymap {
+ public:
+  SavedKeymap();
+  void Restore() const;
+
+ private:
+  QTemporaryDir folder_;
+};
+
 // Delivers text as a dead key or an input method commits it.
 void CommitText(const QString& text);
 

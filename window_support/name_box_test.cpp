@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <optional>
 
 #include "application_setup.h"
 #include "gui_test_support.h"
@@ -90,9 +91,9 @@ class NameBoxTest : public QObject {
  private slots:
   void initTestCase() {
     SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
-    UseKeyboardLayout("us");  // whatever an earlier run left on the server
+    keymap_.emplace();
   }
-  void cleanup() { UseKeyboardLayout("us"); }
+  void cleanup() { keymap_->Restore(); }
 
   // Events as each platform reports them, delivered to the box directly.
   void keysWithModifiersTypeOnlyPlainAndAltGrCharacters_data() {
@@ -397,6 +398,9 @@ class NameBoxTest : public QObject {
     TypeText("x");
     QCOMPARE(w.box->text(), afterTyping);
   }
+
+ private:
+  std::optional<SavedKeymap> keymap_;
 };
 
 QTEST_MAIN(NameBoxTest)
