@@ -11,6 +11,7 @@
 #include "application_setup.h"
 #include "frm_CURP.h"
 #include "gui_test_support.h"
+#include "name_box.h"
 
 using namespace claves;
 using namespace claves::testing;
@@ -66,7 +67,7 @@ class FrmCurpLimitsTest : public QObject {
     frm_CURP window;
     QVERIFY(ShowActive(window));
     FillInAndPaste(window, RobledoNames, box, pasted);
-    auto* pastedInto = Find<QLineEdit>(window, QStringLiteral("Txt(%1)").arg(box));
+    auto* pastedInto = Find<NameBox>(window, QStringLiteral("Txt(%1)").arg(box));
     QCOMPARE(pastedInto->text().size(), Million);
     const qint64 milliseconds = MillisecondsToPressKey(Qt::Key_Return);
     QVERIFY2(milliseconds < 1000, qPrintable(QString("Enter took %1 ms").arg(milliseconds)));

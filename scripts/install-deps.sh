@@ -10,9 +10,10 @@ packages=(
   # texts, and the fonts they are laid out for (Liberation Sans for Arial;
   # DejaVu Sans stands in for Tahoma).
   qt6-base-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core
-  # The window tests run on a virtual X server when there is no display, and
-  # the centring test also under a window manager.
-  xvfb xauth openbox
+  # The window tests run on a virtual X server when there is no display, the
+  # centring test also under a window manager; some press keys on the server
+  # itself (xdotool) under other keyboard layouts (setxkbmap).
+  xvfb xauth openbox xdotool x11-xkb-utils
   # The fuzz targets: clang 14 with libFuzzer and the sanitizer runtimes.
   clang-14 libclang-rt-14-dev
   # Packaging: the validators of the desktop entries and the AppStream

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
@@ -54,6 +55,40 @@ void TypeText(const QString& text) {
 
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(FocusedWidget(), key, modifiers);
+}
+
+namespace {
+
+// Runs an X tool to its end; a tool that fails leaves the test without its
+// keys or layout, so it ends the run.
+void RunXTool(const QString& program, const QStringList& arguments) {
+  QProcess tool;
+  tool.setProcessChannelMode(QProcess::ForwardedChannels);
+  tool.start(program, arguments);
+  if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit ||
+      tool.exitCode() != 0)
+    qFatal("%s %s failed", qPrintable(program), qPrintable(arguments.join(' ')));
+}
+
+}  // namespace
+
+void PressRealKeys(const QStringList& keys) {
+  RunXTool(QStringLiteral("xdotool"), QStringList{"key", "--delay", "15"} + keys);
+}
+
+void UseKeyboardLayout(const QString& layout) {
+  RunXTool(QStringLiteral("setxkbmap"), {layout});
+}
+
+SavedKeymap::SavedKeymap() {
+  if (!folder_.isValid()) qFatal("no temporary folder for the keymap");
+  RunXTool(QStringLiteral("xkbcomp"),
+           {"-w", "0", qEnvironmentVariable("DISPLAY"), folder_.filePath("keymap.xkb")});
+}
+
+void SavedKeymap::Restore() const {
+  RunXTool(QStringLiteral("xkbcomp"),
+           {"-w", "0", folder_.filePath("keymap.xkb"), qEnvironmentVariable("DISPLAY")});
 }
 
 void CommitText(const QString& text) {

@@ -38,6 +38,26 @@ void TypeText(const QString& text);
 // Presses and releases key, with modifiers, in the focused widget.
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
+// Presses keys on the X server itself, as a keyboard does (xdotool's key
+// names: "alt+x", "ISO_Level3_Shift+q", "dead_acute"), and waits until the
+// server has taken them; the window still has to read them from its queue.
+void PressRealKeys(const QStringList& keys);
+
+// Switches the X server's keyboard layout (setxkbmap: "us", "latam", "es").
+// The server keeps it for every later client until it is switched back.
+void UseKeyboardLayout(const QString& layout);
+
+// The X server's keymap as it was when the object was made (xkbcomp), so
+// that a test which switches layouts leaves the user's own as it found it.
+class SavedKeymap {
+ public:
+  SavedKeymap();
+  void Restore() const;
+
+ private:
+  QTemporaryDir folder_;
+};
+
 // Delivers text as a dead key or an input method commits it.
 void CommitText(const QString& text);
 
