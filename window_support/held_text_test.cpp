@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace claves {
 namespace {
@@ -28,6 +29,9 @@ const QString Million(1'000'000, u'm');
 const QString ThreeMillion(3'000'000, u't');
 
 class HeldTextEdits : public ::testing::TestWithParam<EditCase> {};
+
+// Each case prints as its name, so that test listings stay readable.
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(HeldTextEdits, LeaveTextCursorAndHistory) {
   const EditCase& c = GetParam();
@@ -146,6 +150,8 @@ QString WithPairsAtTheEdges() {
 }
 
 class Stretches : public ::testing::TestWithParam<StretchCase> {};
+
+void PrintTo(const StretchCase& c, std::ostream* os) { *os << c.name; }
 
 TEST_P(Stretches, AroundThePosition) {
   const StretchCase& c = GetParam();
