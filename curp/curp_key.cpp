@@ -76,6 +76,7 @@ std::u16string Calc_CURP(std::u16string& Ap, std::u16string& Am, std::u16string&
     key += InternalConsonant(Nm);
     key += u'0';
     if (key.size() >= CheckedLength) key += CurpCheckDigit(key);
+    if (HoldsSurrogate(key)) return {};
     return key;
   } catch (...) {
     return {};

@@ -13,7 +13,8 @@ inline constexpr std::u16string_view CurpAlphabet = u"0123456789ABCDEFGHIJKLMN\u
 
 // Calc_CURP() returns the bare key: 18 characters for complete input, fewer
 // when a piece is short (no check digit below 17), and the empty string for a
-// missing given name or paternal surname, an invalid date or any failure.
+// missing given name or paternal surname, an invalid date, a key that would
+// hold half a character (a UTF-16 surrogate) or any failure.
 // Unless rejected, the three parts hold their cleaned form on return.
 std::u16string Calc_CURP(std::u16string& Ap, std::u16string& Am, std::u16string& Nm,
                          std::chrono::year_month_day FB, const std::u16string& CveSexo,

@@ -84,6 +84,37 @@ TEST(CurpKey, FailuresGiveTheEmptyKey) {
   EXPECT_EQ(Curp(u"ROBLEDO", u"MUÑOZ", u"ELVIRA", Date(1987, 2, 30), u"M", u"JC"), u"");
 }
 
+// A surrogate is half a character: a key that would hold one is no key. One
+// that the key does not reach changes nothing.
+TEST(CurpKey, HalfCharactersInTheKeyGiveTheEmptyKey) {
+  struct Case {
+    std::u16string_view ap, am, nm, want;
+  };
+  constexpr Case kCases[] = {
+      {u"\U0001F600ROBLEDO", u"MUÑOZ", u"ELVIRA", u""},      // the first letter
+      {u"ROBLEDO", u"MUÑOZ", u"\U0001F600", u""},            // the given name's letter
+      {u"ROBLEDO", u"MUÑOZ", u"JOSE \U0001F600", u""},       // brought to the front by cleaning
+      {u"ROBLEDO", u"M\xDC00ÑOZ", u"ELVIRA", u""},           // a lone low half as a consonant
+      {u"R\xD800OBLEDO", u"MUÑOZ", u"ELVIRA", u""},          // a lone high half as a consonant
+      {u"ROBLEDO\U0001F600", u"MUÑOZ", u"ELVIRA", u"ROME870309MJCBXL07"},
+      {u"ROBLEDO", u"MUÑOZ\xD800", u"ELVIRA", u"ROME870309MJCBXL07"},
+      {u"ROBLEDO", u"MUÑOZ", u"ELVIRA \U0001F600", u"ROME870309MJCBXL07"},
+      {u"ROBLEDO", u"MUÑOZ", u"ELVIRA\xDC00", u"ROME870309MJCBXL07"},
+      // The code units on either side of the surrogates are whole characters,
+      // outside the alphabet: -1 in place of R's 28 gives check digit 9.
+      {u"\uD7FFOBLEDO", u"MUÑOZ", u"ELVIRA", u"\uD7FFOME870309MJCBXL09"},
+      {u"\uE000OBLEDO", u"MUÑOZ", u"ELVIRA", u"\uE000OME870309MJCBXL09"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string(c.ap) + u"|" + std::u16string(c.am) + u"|" +
+                                        std::u16string(c.nm)));
+    EXPECT_EQ(Curp(std::u16string(c.ap), std::u16string(c.am), std::u16string(c.nm), Date(1987, 3, 9), u"M",
+                   u"JC"),
+              c.want);
+  }
+  EXPECT_EQ(Curp(u"RAMOS", u"TORRES", u"ANA \U0001F600", Date(1990, 5, 15), u"M", u"DF"), u"RATX900515MDFMRN02");
+}
+
 TEST(CurpKey, InternalConsonantStopsAtFirstNonVowel) {
   struct Case {
     std::u16string_view part;

@@ -62,7 +62,7 @@ frm_CURP::frm_CURP()
   PlaceControl(*CmdCalc, QStringLiteral("CmdCalc"), 120, 3840, 975, 375);
   connect(CmdCalc, &QPushButton::clicked, this, &frm_CURP::CmdCalc_Click);
 
-  txtCURP = new ResultBox(this);
+  txtCURP = new ResultBox(CurpMask, this);
   PlaceControl(*txtCURP, QStringLiteral("txtCURP"), 1200, 3840, 3855, 315);
 
   CaptionControl(*Lbl[0], *Txt[0], QStringLiteral("Apellido paterno de la persona"));

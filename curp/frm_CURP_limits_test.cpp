@@ -11,6 +11,7 @@
 #include "application_setup.h"
 #include "frm_CURP.h"
 #include "gui_test_support.h"
+#include "name_box.h"
 
 using namespace claves;
 using namespace claves::testing;
@@ -66,7 +67,7 @@ class FrmCurpLimitsTest : public QObject {
     frm_CURP window;
     QVERIFY(ShowActive(window));
     FillInAndPaste(window, RobledoNames, box, pasted);
-    auto* pastedInto = Find<QLineEdit>(window, QStringLiteral("Txt(%1)").arg(box));
+    auto* pastedInto = Find<NameBox>(window, QStringLiteral("Txt(%1)").arg(box));
     QCOMPARE(pastedInto->text().size(), Million);
     const qint64 milliseconds = MillisecondsToPressKey(Qt::Key_Return);
     QVERIFY2(milliseconds < 1000, qPrintable(QString("Enter took %1 ms").arg(milliseconds)));
@@ -140,27 +141,29 @@ class FrmCurpLimitsTest : public QObject {
   }
 
   // Characters beyond the Basic Multilingual Plane take two code units, and a
-  // lone surrogate one; each unit is a character of the key, worth -1 in the
-  // check digit. Upper-casing the box turns small letters into capitals and
-  // leaves the surrogates as they were.
-  void charactersBeyondTheBasicPlanePassAsCodeUnits_data() {
+  // lone surrogate one. A key that would take such a unit, half a character,
+  // is no key: the box shows the bare mask. One that the key does not reach
+  // changes nothing. Upper-casing the box leaves the surrogates as they were.
+  void charactersBeyondTheBasicPlane_data() {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("emoji as the given name")
-        << RobledoNames << 2 << QString::fromUtf8("😀") << Units(u"ROM\xD83D" u"-870309-M-JC-BXX-0-3");
-    QTest::newRow("emoji as the paternal surname")
-        << RobledoNames << 0 << QString::fromUtf8("😀") << Units(u"\xD83D" u"MEL-870309-M-JC-XXL-0-8");
-    // A small Deseret letter becomes its capital, both units in the key.
-    QTest::newRow("small letter beyond the plane")
-        << QStringList{"OU", "", ""} << 2 << QString::fromUtf8("𐐨") << QString::fromUtf8("O𐐀X-870309-M-JC-XXX-0-7");
-    QTest::newRow("lone low surrogate among small letters")
-        << RobledoNames << 1 << Units(u"m\xDC00" u"ñoz") << Units(u"ROME-870309-M-JC-B\xDC00" u"L-0-7");
-    QTest::newRow("lone high surrogate among small letters")
-        << RobledoNames << 0 << Units(u"r\xD800" u"obledo") << Units(u"ROME-870309-M-JC-\xD800" u"XL-0-7");
+    QTest::newRow("emoji as the given name") << RobledoNames << 2 << QString::fromUtf8("😀") << BareMask;
+    QTest::newRow("emoji at the start of the paternal surname")
+        << RobledoNames << 0 << QString::fromUtf8("😀robledo") << BareMask;
+    QTest::newRow("small letter beyond the plane") << QStringList{"OU", "", ""} << 2 << QString::fromUtf8("𐐨")
+                                                   << BareMask;
+    QTest::newRow("lone low surrogate as a consonant") << RobledoNames << 1 << Units(u"m\xDC00" u"ñoz") << BareMask;
+    QTest::newRow("lone high surrogate as a consonant") << RobledoNames << 0 << Units(u"r\xD800" u"obledo")
+                                                        << BareMask;
+    QTest::newRow("emoji after the given name") << RobledoNames << 2 << QString::fromUtf8("elvira 😀") << Robledo;
+    QTest::newRow("emoji at the end of the paternal surname")
+        << RobledoNames << 0 << QString::fromUtf8("robledo😀") << Robledo;
+    QTest::newRow("lone high surrogate at the end of the maternal surname")
+        << RobledoNames << 1 << Units(u"muñoz\xD800") << Robledo;
   }
-  void charactersBeyondTheBasicPlanePassAsCodeUnits() {
+  void charactersBeyondTheBasicPlane() {
     QFETCH(QStringList, names);
     QFETCH(int, box);
     QFETCH(QString, pasted);

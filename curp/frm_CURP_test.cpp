@@ -101,6 +101,34 @@ class FrmCurpTest : public QObject {
     QCOMPARE(Find<QLineEdit>(window, "txtCURP")->text(), shown);
   }
 
+  // The date typed into the picker reaches the key, whatever the picker
+  // showed before and however the focus came back into it.
+  void typedDateReachesTheKey_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("shownStart");
+    const QString rome = QStringLiteral("ROME-870309-M-JC-BXL-0-7");
+    QTest::newRow("typed twice, back by Shift+Tab")
+        << "15022001, Tab, Shift+Tab, 31122001" << "ROME-011231-M-JC-BXL-0-";
+    QTest::newRow("9 March over 30 April") << "30041987, Tab, Shift+Tab, 09031987" << rome;
+    QTest::newRow("31 March over 28 February") << "28021987, Tab, Shift+Tab, 31031987" << "ROME-870331-M-JC-BXL-0-";
+    QTest::newRow("after a click on the month") << "09021987, click month, 03" << rome;
+    QTest::newRow("after Ctrl+A") << "31121999, Ctrl+A, 09031987" << rome;
+    QTest::newRow("with dots") << "9.3.1987" << rome;
+  }
+  void typedDateReachesTheKey() {
+    QFETCH(QString, steps);
+    QFETCH(QString, shownStart);
+    frm_CURP window;
+    QVERIFY(ShowActive(window));
+    FillInWithTab({"ROBLEDO", QString::fromUtf8("MUÑOZ"), "ELVIRA"});
+    Find<QComboBox>(window, "CmbSexo")->setCurrentIndex(1);
+    Find<QComboBox>(window, "CmbEnt")->setCurrentIndex(13);
+    DriveDatePicker(*Find<QDateEdit>(window, "DtP"), steps);
+    PressKey(Qt::Key_Return);
+    const QString shown = Find<QLineEdit>(window, "txtCURP")->text();
+    QVERIFY2(shown.startsWith(shownStart), qPrintable(shown));
+  }
+
   // The sex code comes from the list position and the state code from the
   // chosen entry; they stand at fixed places of a complete key.
   void sexAndStateCodesReachTheKey_data() {

@@ -1,6 +1,7 @@
 // Calc_CURP on any name parts, any date of the picker, and the window's sex
-// and state codes. It must never fail outward, and every key it gives must be
-// laid out piece by piece as the CURP is.
+// and state codes. It must never fail outward, every key it gives must be
+// laid out piece by piece as the CURP is, and a key that would hold half a
+// character (a UTF-16 surrogate) must come back empty.
 
 #include <algorithm>
 #include <cstddef>
@@ -21,6 +22,8 @@ namespace {
 bool IsAllSpaces(const std::u16string& part) {
   return std::all_of(part.begin(), part.end(), [](char16_t c) { return c == u' '; });
 }
+
+bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 
 // The sex code that the window passes for its two entries.
 std::u16string ReadSexCode(FuzzBytes& bytes) { return bytes.Byte() % 2 == 0 ? u"H" : u"M"; }
@@ -45,6 +48,7 @@ void CheckCurp(const CurpInput& in) {
   std::u16string againAp = in.ap, againAm = in.am, againNm = in.nm;
   Require(Calc_CURP(againAp, againAm, againNm, in.fb, in.sexo, in.ent) == key, "same input, same key");
   Require(key.size() <= 18, "at most 18 characters");
+  Require(std::none_of(key.begin(), key.end(), IsSurrogate), "no half character in a key");
 
   if (IsAllSpaces(in.ap) || IsAllSpaces(in.nm)) {
     Require(key.empty(), "no given name or paternal surname gives the empty key");
@@ -66,6 +70,15 @@ void CheckCurp(const CurpInput& in) {
     return;
   }
 
+  // The name parts reach the key through the letter code and the three
+  // internal consonants only.
+  const std::u16string consonants{InternalConsonant(cleanAp), InternalConsonant(cleanAm), InternalConsonant(cleanNm)};
+  if (std::any_of(code.begin(), code.end(), IsSurrogate) ||
+      std::any_of(consonants.begin(), consonants.end(), IsSurrogate)) {
+    Require(key.empty(), "half a character in a piece gives the empty key");
+    return;
+  }
+
   // letter code, yymmdd, sex, state, three consonants, "0", then a check
   // digit once the key has 17 characters.
   Require(in.ent.empty() || in.ent.size() == 2, "a state code of two letters");
@@ -77,6 +90,7 @@ void CheckCurp(const CurpInput& in) {
   Require(rest.substr(0, 6) == DateText(in.fb), "the date piece is the date given");
   Require(rest.substr(6, in.sexo.size()) == in.sexo, "the sex code follows the date");
   Require(rest.substr(6 + in.sexo.size(), in.ent.size()) == in.ent, "the state code follows the sex");
+  Require(rest.substr(6 + in.sexo.size() + in.ent.size(), 3) == consonants, "the consonants follow the state");
   Require(key[beforeCheck - 1] == u'0', "a 0 after the consonants");
   if (checked) {
     const char16_t digit = key.back();

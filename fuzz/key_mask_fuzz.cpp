@@ -1,6 +1,7 @@
 // FormatKeyMask on any key, with the two windows' masks and with any mask.
 // The output is as long as the mask, keeps its literals where they stand, and
-// shows the key right-aligned in its placeholders behind leading spaces.
+// shows the key right-aligned in its placeholders behind leading spaces;
+// StripKeyMask takes back every key that fits, less its leading spaces.
 
 #include <algorithm>
 #include <cstddef>
@@ -32,6 +33,11 @@ void CheckMask(std::u16string_view key, std::u16string_view mask) {
                                   ? std::u16string(placeholders - key.size(), u' ') + std::u16string(key)
                                   : std::u16string(key.substr(0, placeholders));
   Require(filled == want, "placeholders show the key from the right");
+
+  if (key.size() <= placeholders) {
+    const std::u16string_view bare = key.substr(std::min(key.find_first_not_of(u' '), key.size()));
+    Require(StripKeyMask(shown, mask) == bare, "stripping the mask gives the key back");
+  }
 }
 
 }  // namespace

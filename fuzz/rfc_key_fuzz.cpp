@@ -3,6 +3,7 @@
 // full name and, from 11 characters before it, a check character that the
 // rules recompute here on their own.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -74,6 +75,8 @@ void CheckRfc(const RfcInput& in) {
   std::u16string againAp = in.ap, againAm = in.am, againNm = in.nm;
   Require(Calc_RFC(againAp, againAm, againNm, in.fb) == key, "same input, same key");
   Require(key.size() <= 13, "at most 13 characters");
+  Require(std::none_of(key.begin(), key.end(), [](char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }),
+          "no half character in a key");
 
   std::u16string cleanAp = in.ap, cleanAm = in.am, cleanNm = in.nm;
   NormalizeNameParts(cleanAp, cleanAm, cleanNm);

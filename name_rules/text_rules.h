@@ -3,6 +3,7 @@
 // U+0020 only.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,13 @@ inline void TrimInPlace(std::u16string& text) {
 // True when text is empty or holds only spaces.
 inline bool IsBlank(std::u16string_view text) {
   return text.find_first_not_of(Space) == std::u16string_view::npos;
+}
+
+// True when text holds a UTF-16 surrogate: half of a character beyond the
+// Basic Multilingual Plane, or a lone half. A key that holds one would carry
+// a broken character onto the screen and the clipboard.
+inline bool HoldsSurrogate(std::u16string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char16_t c) { return c >= 0xD800 && c <= 0xDFFF; });
 }
 
 }  // namespace claves

@@ -1,63 +1,115 @@
 #!/usr/bin/env bash
-# Builds the Debian package, checks its version and computed dependencies,
-# unpacks it into a scratch root with dpkg -x and starts each installed
-# program, which must map its window on the X server and keep running.
-# Usage: package_test.sh CPACK CPACK_CONFIG SCRATCH_DIR
+# Checks the Debian package that scripts/package.sh built: its version and
+# dependencies; unpacked into a scratch root with dpkg -x, its documentation
+# (copyright, changelog, a clean man page per program), each program's
+# --help, --version and usage error with no display, and each desktop
+# entry's program, which must map its window on the X server and keep
+# running.
+# Usage: package_test.sh PACKAGE_BUILD_DIR VERSION SCRATCH_DIR
 set -euo pipefail
-cpack=$1 config=$2 scratch=$3
+source "$(dirname "$0")/test_support.sh"
+build=$1 version=$2 scratch=$3
+# A scratch folder left by an earlier run may hold anything.
+rm -rf "$scratch" && mkdir -p "$scratch"
+deb=$(the_package "$build")
+root=$scratch/root
+unpack "$deb" "$root"
 
-rm -rf "$scratch"
-mkdir -p "$scratch"
-"$cpack" -G DEB --config "$config" -B "$scratch/out" >"$scratch/cpack.log" ||
-  { cat "$scratch/cpack.log"; exit 1; }
-debs=("$scratch"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] || { echo "expected one package, found: ${debs[*]}"; exit 1; }
-deb=${debs[0]}
-
-fail() { echo "FAIL: $*"; exit 1; }
-[ "$(dpkg-deb -f "$deb" Version)" = "1.00" ] || fail "version is $(dpkg-deb -f "$deb" Version)"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version is $(dpkg-deb -f "$deb" Version)"
+# Read off the binaries by dpkg-shlibdeps, and named by the package: the X11
+# platform plugin, Qt's Spanish texts and the fonts of the layout.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-  [[ ",$depends" == *", $library "* || ",$depends" == *",$library "* ]] ||
-    fail "no dependency on $library"
+names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
+  qt6-qpa-plugins qt6-translations-l10n fonts-liberation fonts-dejavu-core; do
+  grep -qxF -- "$package" <<<"$names" || fail "no dependency on $package"
 done
+[ "$(dpkg-deb -f "$deb" Recommends)" = "qt6-wayland" ] ||
+  fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not qt6-wayland"
 
-root=$scratch/root
-dpkg -x "$deb" "$root"
-for file in \
-  usr/bin/morvik usr/bin/taldor \
-  usr/share/applications/example.quorvane.morvik.desktop \
-  usr/share/applications/example.quorvane.taldor.desktop \
-  usr/share/metainfo/example.quorvane.morvik.metainfo.xml \
-  usr/share/metainfo/example.quorvane.taldor.metainfo.xml \
-  usr/share/icons/hicolor/16x16/apps/example.quorvane.claves.png \
-  usr/share/icons/hicolor/32x32/apps/example.quorvane.claves.png \
-  usr/share/icons/hicolor/48x48/apps/example.quorvane.claves.png \
-  usr/share/icons/hicolor/64x64/apps/example.quorvane.claves.png \
-  usr/share/icons/hicolor/scalable/apps/example.quorvane.claves.svg; do
-  [ -e "$root/$file" ] || fail "the package lacks /$file"
+# Documentation: the machine-readable copyright file with the licence that
+# the AppStream metainfo declares, and the changelog, whose latest entry is
+# this version.
+doc=$root/usr/share/doc/$(dpkg-deb -f "$deb" Package)
+copyright=$doc/copyright
+[ -f "$copyright" ] || fail "no $copyright"
+head -n1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+  fail "the copyright file is not in the machine-readable format"
+licence=$(sed -n 's/^License: //p' "$copyright" | sort -u)
+for metainfo in "$root"/usr/share/metainfo/*.metainfo.xml; do
+  declared=$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$metainfo")
+  [ "$licence" = "$declared" ] || fail "copyright says '$licence', $(basename "$metainfo") '$declared'"
 done
+[ -f "$doc/changelog.gz" ] || fail "no $doc/changelog.gz"
+latest=$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$latest" = "$version" ] || fail "the changelog's latest entry is $latest"
 
-# The window's title is matched on its ASCII tail; WM_CLASS must be the
-# program's name, which the desktop entry's StartupWMClass relies on.
+# Every program: a man page that man reads without a warning, and that
+# documents --help and --version; those two answer with no display at all,
+# and an unknown option is a usage error.
+no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/$program" "$@" </dev/null; }
+programs "$root" >"$scratch/programs"
+[ -s "$scratch/programs" ] || fail "the package installs no program"
+while read -r program; do
+  page=$root/usr/share/man/man1/$program.1.gz
+  [ -f "$page" ] || fail "$program has no man page"
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$scratch/man.err")
+  [ ! -s "$scratch/man.err" ] || fail "man warns about $program.1: $(cat "$scratch/man.err")"
+  for option in --help --version; do
+    [[ $text == *"$option"* ]] || fail "$program.1 does not document $option"
+  done
+
+  no_display --help >"$scratch/out" 2>"$scratch/err" || fail "$program --help exited $?"
+  [ -s "$scratch/out" ] && [ ! -s "$scratch/err" ] || fail "$program --help: $(cat "$scratch/out" "$scratch/err")"
+  no_display --version >"$scratch/out" 2>"$scratch/err" || fail "$program --version exited $?"
+  grep -qw -- "$version" "$scratch/out" && [ ! -s "$scratch/err" ] ||
+    fail "$program --version: $(cat "$scratch/out" "$scratch/err")"
+  code=0
+  no_display --no-such-option >"$scratch/out" 2>"$scratch/err" || code=$?
+  [ "$code" -eq 2 ] && [ ! -s "$scratch/out" ] && [ -s "$scratch/err" ] ||
+    fail "$program --no-such-option exited $code: $(cat "$scratch/out" "$scratch/err")"
+  echo "$program: man page, --help, --version and a usage error with no display"
+done <"$scratch/programs"
+
+# Every desktop entry: its program is in the package, and its icon at every
+# size the menus ask for.
+desktop_entries "$root" >"$scratch/entries"
+[ -s "$scratch/entries" ] || fail "the package has no desktop entry"
+while read -r entry; do
+  for key in Exec TryExec; do
+    command=$(desktop_key "$entry" $key)
+    [ -x "$root/usr/bin/${command%% *}" ] || fail "$(basename "$entry"): $key names no program"
+  done
+  icon=$(desktop_key "$entry" Icon)
+  for size in 16 32 48 64 128 256; do
+    png=$root/usr/share/icons/hicolor/${size}x$size/apps/$icon.png
+    [[ $(file -b "$png") == "PNG image data, $size x $size,"* ]] || fail "no $size-pixel picture of $icon"
+  done
+  [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable $icon"
+done <"$scratch/entries"
+
+# starts PROGRAM CLASS: the program maps a window of the WM_CLASS that its
+# desktop entry's StartupWMClass names, and keeps running.
 starts() {
-  local program=$1 title=$2 pid window="" i
-  "$root/usr/bin/$program" &
+  local program=$1 class=$2 pid window="" i
+  "$root/usr/bin/$program" </dev/null &
   pid=$!
   for i in $(seq 50); do
-    window=$(xwininfo -root -tree | grep -F "$title" | awk '{print $1}' | head -n1 || true)
+    window=$(xwininfo -root -tree | grep -F "(\"$class\" " | awk '{print $1}' | head -n1 || true)
     [ -n "$window" ] && break
     kill -0 "$pid" 2>/dev/null || fail "$program ended before showing its window"
     sleep 0.2
   done
-  [ -n "$window" ] || { kill "$pid"; fail "$program showed no window titled '$title'"; }
-  xprop -id "$window" WM_CLASS | grep -q "\"$program\"" || { kill "$pid"; fail "$program's WM_CLASS"; }
+  [ -n "$window" ] || { kill "$pid"; fail "$program showed no window of class $class"; }
+  xwininfo -id "$window" | grep -q 'Map State: IsViewable' || { kill "$pid"; fail "$program's window is not mapped"; }
   sleep 1
   kill -0 "$pid" 2>/dev/null || fail "$program ended after showing its window"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   echo "$program starts from the package"
 }
-starts morvik "de CURP"
-starts taldor "de RFC"
+while read -r entry; do
+  exec=$(desktop_key "$entry" Exec)
+  starts "${exec%% *}" "$(desktop_key "$entry" StartupWMClass)"
+done <"$scratch/entries"

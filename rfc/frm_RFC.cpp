@@ -53,7 +53,7 @@ frm_RFC::frm_RFC()
   PlaceControl(*CmdGen, QStringLiteral("CmdGen"), 120, 3240, 1575, 495);
   connect(CmdGen, &QPushButton::clicked, this, &frm_RFC::CmdGen_Click);
 
-  TxtRFC = new ResultBox(this);
+  TxtRFC = new ResultBox(RfcMask, this);
   PlaceControl(*TxtRFC, QStringLiteral("TxtRFC"), 1800, 3360, 3135, 315);
 
   CaptionControl(*lbl[0], *Txt[0], QStringLiteral("Apellido paterno de la persona"));
@@ -70,7 +70,8 @@ frm_RFC::frm_RFC()
 }
 
 // The focus leaves the box that Enter came from before anything is read, and
-// ends on the key. The key routine works on upper-cased copies of the boxes.
+// ends on the key, selected, so that Ctrl+C copies it at once. The key
+// routine works on upper-cased copies of the boxes.
 void frm_RFC::CmdGen_Click() {
   CmdGen->setFocus();
   std::u16string Ap = TextInCapitals(Txt[0]->text()).toStdU16String();
@@ -80,6 +81,7 @@ void frm_RFC::CmdGen_Click() {
   const std::u16string key = Calc_RFC(Ap, Am, Nm, FB);
   TxtRFC->setText(QString::fromStdU16String(FormatKeyMask(key, RfcMask)));
   TxtRFC->setFocus();
+  TxtRFC->selectAll();
 }
 
 }  // namespace claves

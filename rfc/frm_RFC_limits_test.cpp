@@ -10,6 +10,7 @@
 #include "application_setup.h"
 #include "frm_RFC.h"
 #include "gui_test_support.h"
+#include "name_box.h"
 
 using namespace claves;
 using namespace claves::testing;
@@ -62,7 +63,7 @@ class FrmRfcLimitsTest : public QObject {
     frm_RFC window;
     QVERIFY(ShowActive(window));
     FillInAndPaste(window, BarrenaNames, box, pasted);
-    auto* pastedInto = Find<QLineEdit>(window, QStringLiteral("Txt(%1)").arg(box));
+    auto* pastedInto = Find<NameBox>(window, QStringLiteral("Txt(%1)").arg(box));
     QCOMPARE(pastedInto->text().size(), Million);
     const qint64 milliseconds = MillisecondsToPressKey(Qt::Key_Return);
     QVERIFY2(milliseconds < 1000, qPrintable(QString("Enter took %1 ms").arg(milliseconds)));
@@ -130,7 +131,9 @@ class FrmRfcLimitsTest : public QObject {
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("pasted");
     QTest::newRow("emoji as the given name") << 2 << QString::fromUtf8("😀");
+    QTest::newRow("emoji at the start of the paternal surname") << 0 << QString::fromUtf8("😀de la barrena");
     QTest::newRow("emoji inside the paternal surname") << 0 << QString::fromUtf8("de la barr😀ena");
+    QTest::newRow("emoji after the given names") << 2 << QString::fromUtf8("jose elias 😀");
     QTest::newRow("small letter beyond the plane") << 1 << QString::fromUtf8("𐐨");
     QTest::newRow("lone low surrogate among small letters") << 1 << Units(u"quin\xDC00" u"tero");
     QTest::newRow("lone high surrogate among small letters") << 2 << Units(u"jose elias\xD800");

@@ -67,6 +67,34 @@ class FrmRfcTest : public QObject {
     QCOMPARE(FocusedControlName(window), QString("TxtRFC"));
   }
 
+  // However the press comes, it leaves the key selected in the result box,
+  // so that Ctrl+C straight after copies it.
+  void pressLeavesTheKeySelectedForCopying_data() {
+    QTest::addColumn<QString>("press");
+    QTest::newRow("Enter") << "Enter";
+    QTest::newRow("Alt+C") << "Alt+C";
+    QTest::newRow("click") << "click";
+    QTest::newRow("Enter again from the result box") << "Enter twice";
+  }
+  void pressLeavesTheKeySelectedForCopying() {
+    QFETCH(QString, press);
+    frm_RFC window;
+    QVERIFY(ShowActive(window));
+    FillInWithTab({"DE LA BARRENA", "QUINTERO", "JOSE ELIAS", "07091983"});
+    QApplication::clipboard()->setText("antes");
+    if (press == "click") {
+      QTest::mouseClick(Find(window, "CmdGen"), Qt::LeftButton);
+    } else if (press == "Alt+C") {
+      PressKey(Qt::Key_C, Qt::AltModifier);
+    } else {
+      PressKey(Qt::Key_Return);
+      if (press == "Enter twice") PressKey(Qt::Key_Return);
+    }
+    QTRY_COMPARE(FocusedControlName(window), QString("TxtRFC"));
+    PressKey(Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("BAQE-830907-TT6"));
+  }
+
   // The handler takes the focus to the button first, then to the result.
   void focusPassesThroughTheButton() {
     frm_RFC window;
@@ -100,6 +128,31 @@ class FrmRfcTest : public QObject {
     FillInWithTab({ap, am, nm, "07091983"});
     PressKey(Qt::Key_Return);
     QCOMPARE(Find<QLineEdit>(window, "TxtRFC")->text(), shown);
+  }
+
+  // The date typed into the picker reaches the key, whatever the picker
+  // showed before and however the focus came back into it.
+  void typedDateReachesTheKey_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("shownStart");
+    QTest::newRow("typed twice, back by Shift+Tab") << "15022001, Tab, Shift+Tab, 31122001" << "BAQE-011231-TT";
+    QTest::newRow("31 March over 30 April") << "30041987, Tab, Shift+Tab, 31031987" << "BAQE-870331-TT";
+    QTest::newRow("31 August over 30 September") << "30091983, Tab, Shift+Tab, 31081983" << "BAQE-830831-TT";
+    QTest::newRow("after a click on the day") << "15022001, click day, 07091983" << "BAQE-830907-TT6";
+    QTest::newRow("after a click on the month") << "07022001, click month, 091983" << "BAQE-830907-TT6";
+    QTest::newRow("after Ctrl+A") << "15022001, click year, Ctrl+A, 07091983" << "BAQE-830907-TT6";
+    QTest::newRow("with slashes") << "7/9/1983" << "BAQE-830907-TT6";
+  }
+  void typedDateReachesTheKey() {
+    QFETCH(QString, steps);
+    QFETCH(QString, shownStart);
+    frm_RFC window;
+    QVERIFY(ShowActive(window));
+    FillInWithTab({"DE LA BARRENA", "QUINTERO", "JOSE ELIAS"});
+    DriveDatePicker(*Find<QDateEdit>(window, "DtP"), steps);
+    PressKey(Qt::Key_Return);
+    const QString shown = Find<QLineEdit>(window, "TxtRFC")->text();
+    QVERIFY2(shown.startsWith(shownStart), qPrintable(shown));
   }
 
   void boxesKeepWhatTheUserEntered() {

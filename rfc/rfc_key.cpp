@@ -5,6 +5,7 @@
 
 #include "date_piece.h"
 #include "name_rules.h"
+#include "text_rules.h"
 
 namespace claves {
 namespace {
@@ -105,6 +106,7 @@ std::u16string Calc_RFC(std::u16string& Ap, std::u16string& Am, std::u16string& 
     key += DifferentiatorSymbol(lastThree % 34);
 
     if (key.size() >= ShortestCheckedKey) key += CheckCharacter(key);
+    if (HoldsSurrogate(key)) return {};
     return key;
   } catch (...) {
     return {};

@@ -59,6 +59,26 @@ TEST(RfcKey, FailuresGiveTheEmptyKey) {
   EXPECT_EQ(Rfc(farVowel, u"QUINTERO", u"OLGA"), u"");
 }
 
+// The differentiator reads every character of the full name, and half a
+// character (a surrogate) has no value: wherever one stands, the key is empty.
+TEST(RfcKey, HalfCharactersGiveTheEmptyKey) {
+  struct Case {
+    std::u16string_view ap, am, nm;
+  };
+  constexpr Case kCases[] = {
+      {u"\U0001F600BARRENA", u"QUINTERO", u"OLGA"},
+      {u"BARRENA", u"QUINTERO", u"OLGA \U0001F600"},
+      {u"BARRENA", u"QUIN\xDC00TERO", u"OLGA"},
+      {u"BARRENA", u"QUINTERO", u"OLGA\xD800"},
+  };
+  ASSERT_EQ(Rfc(u"BARRENA", u"QUINTERO", u"OLGA"), u"BAQO8309071Y6");
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string(c.ap) + u"|" + std::u16string(c.am) + u"|" +
+                                        std::u16string(c.nm)));
+    EXPECT_EQ(Rfc(std::u16string(c.ap), std::u16string(c.am), std::u16string(c.nm)), u"");
+  }
+}
+
 TEST(RfcKey, DifferentiatorIgnoresSpacingButNotWords) {
   const auto differentiator = [](std::u16string key) { return key.substr(10, 2); };
   const auto plain = differentiator(Rfc(u"BARRENA", u"QUINTERO", u"OLGA"));

@@ -13,14 +13,20 @@ packages=(
   # texts, and the fonts they are laid out for (Liberation Sans for Arial;
   # DejaVu Sans stands in for Tahoma).
   qt6-base-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core
-  # The window tests run on a virtual X server when there is no display.
-  xvfb xauth
+  # The window tests run on a virtual X server when there is no display, the
+  # centring test also under a window manager; some press keys on the server
+  # itself (xdotool) under other keyboard layouts (setxkbmap).
+  xvfb xauth openbox xdotool x11-xkb-utils
   # The fuzz targets: clang 14 with libFuzzer and the sanitizer runtimes.
   clang-14 libclang-rt-14-dev
   # Packaging: the validators of the desktop entries and the AppStream
-  # metainfo, dpkg-shlibdeps for the package's dependencies, and the X tools
-  # with which the package test finds the installed programs' windows.
+  # metainfo, dpkg-shlibdeps and dpkg-buildflags for the package's
+  # dependencies and hardening flags, and the X tools with which the package
+  # test finds the installed programs' windows.
   desktop-file-utils appstream dpkg-dev file x11-utils
+  # The package's tests: lintian, hardening-check (devscripts), man for its
+  # pages' warnings, and weston with Qt's Wayland plugin for the Wayland start.
+  lintian devscripts man-db weston qt6-wayland qt6-qpa-plugins
 )
 
 missing=()

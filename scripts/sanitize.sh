@@ -8,4 +8,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize
-ctest --preset sanitize "$@"
+CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)} ctest --preset sanitize "$@"

@@ -2,6 +2,9 @@
 # Installs what is missing, builds, and runs every test through ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Tests run on every core unless CTEST_PARALLEL_LEVEL says otherwise; the
+# window tests still take the one X display in turn (RESOURCE_LOCK x_display).
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 scripts/build.sh
 # The key core under the sanitizers, and each fuzz target for a bounded time;
 # both before the main run, so that its summary stays the last line.

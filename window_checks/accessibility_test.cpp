@@ -8,11 +8,14 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QUrl>
 
 #include "application_setup.h"
+#include "build_settings.h"
 #include "gui_test_support.h"
 #include "windows_under_test.h"
 
@@ -39,6 +42,17 @@ QStringList InputControls(const QWidget& window) {
   names.sort();
   return names;
 }
+
+// Records the addresses that the desktop is asked to open.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
+};
 
 }  // namespace
 
@@ -116,6 +130,35 @@ class AccessibilityTest : public QObject {
     }
   }
 
+  // The web label is a link to a screen reader: named by its caption, with a
+  // press action that opens the target as a click does, and no stop for Tab.
+  void webLabelIsALinkThatOpensItsTarget_data() {
+    QTest::addColumn<QString>("program");
+    QTest::newRow("morvik") << "morvik";
+    QTest::newRow("taldor") << "taldor";
+  }
+  void webLabelIsALinkThatOpensItsTarget() {
+    QFETCH(QString, program);
+    const auto window = MakeWindow(program);
+    QVERIFY(ShowActive(*window));
+    auto* label = Find<QLabel>(*window, "lblweb");
+    QAccessibleInterface* link = Accessible(label);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), QString::fromUtf8(LinkCaption));
+    QVERIFY(link->state().linked);
+    QVERIFY(!link->state().focusable);
+    QAccessibleActionInterface* actions = link->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("https", &recorder, "open");
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QString::fromUtf8(LinkTarget))});
+    QVERIFY(!FocusVisits(*window, 10, false).contains("lblweb"));
+  }
+
   void curpFromTheKeyboardAlone() {
     const auto window = MakeWindow("morvik");
     QVERIFY(ShowActive(*window));
@@ -131,6 +174,8 @@ class AccessibilityTest : public QObject {
     QApplication::clipboard()->clear();
     PressKey(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("ROME-870309-M-JC-BXL-0-7"));
+    PressKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("ROME870309MJCBXL07"));
   }
 
   void rfcFromTheKeyboardAlone() {
@@ -141,9 +186,10 @@ class AccessibilityTest : public QObject {
     PressKey(Qt::Key_Return);
     QCOMPARE(FocusedControlName(*window), QString("TxtRFC"));
     QApplication::clipboard()->clear();
-    PressKey(Qt::Key_A, Qt::ControlModifier);
     PressKey(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("BAQE-830907-TT6"));
+    PressKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("BAQE830907TT6"));
   }
 };
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
@@ -54,6 +55,40 @@ void TypeText(const QString& text) {
 
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers) {
   QTest::keyClick(FocusedWidget(), key, modifiers);
+}
+
+namespace {
+
+// Runs an X tool to its end; a tool that fails leaves the test without its
+// keys or layout, so it ends the run.
+void RunXTool(const QString& program, const QStringList& arguments) {
+  QProcess tool;
+  tool.setProcessChannelMode(QProcess::ForwardedChannels);
+  tool.start(program, arguments);
+  if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit ||
+      tool.exitCode() != 0)
+    qFatal("%s %s failed", qPrintable(program), qPrintable(arguments.join(' ')));
+}
+
+}  // namespace
+
+void PressRealKeys(const QStringList& keys) {
+  RunXTool(QStringLiteral("xdotool"), QStringList{"key", "--delay", "15"} + keys);
+}
+
+void UseKeyboardLayout(const QString& layout) {
+  RunXTool(QStringLiteral("setxkbmap"), {layout});
+}
+
+SavedKeymap::SavedKeymap() {
+  if (!folder_.isValid()) qFatal("no temporary folder for the keymap");
+  RunXTool(QStringLiteral("xkbcomp"),
+           {"-w", "0", qEnvironmentVariable("DISPLAY"), folder_.filePath("keymap.xkb")});
+}
+
+void SavedKeymap::Restore() const {
+  RunXTool(QStringLiteral("xkbcomp"),
+           {"-w", "0", folder_.filePath("keymap.xkb"), qEnvironmentVariable("DISPLAY")});
 }
 
 void CommitText(const QString& text) {
@@ -144,6 +179,41 @@ void FillInWithTab(const QStringList& texts) {
   for (const QString& text : texts) {
     TypeText(text);
     PressKey(Qt::Key_Tab);
+  }
+}
+
+void ClickDateSection(QAbstractSpinBox& picker, int position) {
+  auto* text = picker.findChild<QLineEdit*>();
+  if (!text) qFatal("the date picker has no text");
+  // The point where the cursor would land just after the section's first
+  // character, found as the line edit itself places the cursor.
+  const int y = text->height() / 2;
+  for (int x = 0; x < text->width(); ++x) {
+    if (text->cursorPositionAt(QPoint(x, y)) == position + 1) {
+      QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+      return;
+    }
+  }
+  qFatal("no point of the date picker's text lies in its section at %d", position);
+}
+
+void DriveDatePicker(QAbstractSpinBox& picker, const QString& steps) {
+  for (const QString& step : steps.split(QStringLiteral(", "))) {
+    if (step == QLatin1String("Tab")) {
+      PressKey(Qt::Key_Tab);
+    } else if (step == QLatin1String("Shift+Tab")) {
+      PressKey(Qt::Key_Backtab);
+    } else if (step == QLatin1String("Ctrl+A")) {
+      PressKey(Qt::Key_A, Qt::ControlModifier);
+    } else if (step == QLatin1String("click day")) {
+      ClickDateSection(picker, 0);
+    } else if (step == QLatin1String("click month")) {
+      ClickDateSection(picker, 3);
+    } else if (step == QLatin1String("click year")) {
+      ClickDateSection(picker, 6);
+    } else {
+      TypeText(step);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 // focused widget with key events, as the X server delivers them.
 #pragma once
 
+#include <QAbstractSpinBox>
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -36,6 +37,26 @@ void TypeText(const QString& text);
 
 // Presses and releases key, with modifiers, in the focused widget.
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// Presses keys on the X server itself, as a keyboard does (xdotool's key
+// names: "alt+x", "ISO_Level3_Shift+q", "dead_acute"), and waits until the
+// server has taken them; the window still has to read them from its queue.
+void PressRealKeys(const QStringList& keys);
+
+// Switches the X server's keyboard layout (setxkbmap: "us", "latam", "es").
+// The server keeps it for every later client until it is switched back.
+void UseKeyboardLayout(const QString& layout);
+
+// The X server's keymap as it was when the object was made (xkbcomp), so
+// that a test which switches layouts leaves the user's own as it found it.
+class SavedKeymap {
+ public:
+  SavedKeymap();
+  void Restore() const;
+
+ private:
+  QTemporaryDir folder_;
+};
 
 // Delivers text as a dead key or an input method commits it.
 void CommitText(const QString& text);
@@ -83,6 +104,16 @@ QString ChangesFromWebLinkClickWithoutBrowser(QWidget& window);
 // Types each text into the focused control and moves on with Tab, as a user
 // filling in a form does.
 void FillInWithTab(const QStringList& texts);
+
+// Clicks into the date picker's text on the first character of the section
+// that starts at character position (0 day, 3 month, 6 year in dd/MM/yyyy).
+void ClickDateSection(QAbstractSpinBox& picker, int position);
+
+// Carries out steps, separated by ", ", as a user at the date picker does:
+// "Tab", "Shift+Tab" and "Ctrl+A" pressed where the focus is, "click day",
+// "click month" or "click year" on that section of picker, and anything else
+// typed as text.
+void DriveDatePicker(QAbstractSpinBox& picker, const QString& steps);
 
 // The names of the controls that the focus visits from where it is, then
 // after each of presses Tab (or Shift+Tab) presses.

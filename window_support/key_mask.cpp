@@ -24,4 +24,14 @@ std::u16string FormatKeyMask(std::u16string_view key, std::u16string_view mask) 
   return shown;
 }
 
+std::u16string StripKeyMask(std::u16string_view shown, std::u16string_view mask) {
+  std::u16string key;
+  key.reserve(mask.size());
+  for (std::size_t i = 0; i < std::min(shown.size(), mask.size()); ++i) {
+    const bool leadingBlank = key.empty() && shown[i] == u' ';
+    if (mask[i] == MaskPlaceholder && !leadingBlank) key += shown[i];
+  }
+  return key;
+}
+
 }  // namespace claves

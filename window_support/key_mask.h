@@ -1,4 +1,4 @@
-// Lays a bare key out with dashes for display.
+// Lays a bare key out with dashes for display, and takes it back out.
 #pragma once
 
 #include <string>
@@ -15,5 +15,12 @@ inline constexpr std::u16string_view RfcMask = u"@@@@-@@@@@@-@@@";
 // output is always as long as the mask. Characters of a key longer than the
 // placeholders are left out.
 std::u16string FormatKeyMask(std::u16string_view key, std::u16string_view mask);
+
+// StripKeyMask() undoes FormatKeyMask(): the characters of shown at the mask's
+// placeholders, without the leading spaces that stand for missing characters.
+// The bare mask gives the empty key. Literals are dropped by position, so a
+// dash that is a character of the key stays. A shown text shorter than the
+// mask is read as far as it goes.
+std::u16string StripKeyMask(std::u16string_view shown, std::u16string_view mask);
 
 }  // namespace claves

@@ -39,5 +39,32 @@ TEST(KeyMask, FillsPlaceholdersFromTheRight) {
   }
 }
 
+struct StripCase {
+  std::u16string_view mask, shown, want;
+};
+
+constexpr StripCase kStripCases[] = {
+    {CurpMask, u"ROME-870309-M-JC-BXL-0-7", u"ROME870309MJCBXL07"},
+    {CurpMask, u"DAME-870309-M-JC- XL-0-2", u"DAME870309MJC XL02"},  // a space inside the key stays
+    {CurpMask, u"   R-OME870-3-09-MBX-L-0", u"ROME870309MBXL0"},
+    {CurpMask, u"    - 87030-9-MJ-CXX-L-0", u"870309MJCXXL0"},
+    {CurpMask, u"    -      - -  -   - - ", u""},
+    // A dash as an internal consonant is a character of the key.
+    {CurpMask, u"AMEL-870309-M-JC---L-0-3", u"AMEL870309MJC--L03"},
+    {CurpMask, u"", u""},
+    {RfcMask, u"BAQE-830907-TT6", u"BAQE830907TT6"},
+    {RfcMask, u" OPA-830907-RT1", u"OPA830907RT1"},
+    {RfcMask, u"    - 83090-7UB", u"830907UB"},
+    {RfcMask, u"    -      -   ", u""},
+    {RfcMask, u"BAQE-83", u"BAQE83"},  // shorter than the mask
+};
+
+TEST(KeyMask, StripsTheMaskBackToTheKey) {
+  for (const auto& c : kStripCases) {
+    SCOPED_TRACE(testing::PrintToString(c.shown));
+    EXPECT_EQ(StripKeyMask(c.shown, c.mask), c.want);
+  }
+}
+
 }  // namespace
 }  // namespace claves

@@ -1,6 +1,7 @@
 // The frame both windows share: a fixed-size dialog without minimise or
-// maximise buttons, centred on the screen, with the shared icon and banner.
-// Enter presses the default button; Escape does nothing.
+// maximise buttons, centred on the screen's available area, title bar and
+// borders included, with the shared icon and banner. Enter presses the
+// default button; Escape does nothing.
 #pragma once
 
 #include <QDialog>
@@ -15,7 +16,11 @@ class KeyWindow : public QDialog {
             const QFont& windowFont);
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool frameCentred_ = false;
 };
 
 }  // namespace claves

@@ -18,6 +18,10 @@ void PlaceLabel(QLabel& label, const QString& name, int leftTwips, int topTwips)
   label.adjustSize();
 }
 
+QPoint CentredPosition(const QRect& area, const QSize& frameSize) {
+  return area.topLeft() + QPoint((area.width() - frameSize.width()) / 2, (area.height() - frameSize.height()) / 2);
+}
+
 void SetFocusOrder(std::initializer_list<QWidget*> controls) {
   QWidget* previous = nullptr;
   for (QWidget* control : controls) {

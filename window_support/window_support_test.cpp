@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include "build_settings.h"
 #include "date_picker.h"
 #include "gui_test_support.h"
+#include "key_mask.h"
 #include "key_window.h"
 #include "module1.h"
 #include "name_box.h"
@@ -54,6 +56,24 @@ struct TestWindow {
   QLineEdit* before;
   QLineEdit* after;
 };
+
+QString Units(std::u16string_view units) { return QStringView(units).toString(); }
+
+// The rightmost column in which picture differs from blank, or -1.
+int RightmostInk(const QImage& picture, const QImage& blank) {
+  for (int x = picture.width() - 1; x >= 0; --x)
+    for (int y = 0; y < picture.height(); ++y)
+      if (picture.pixel(x, y) != blank.pixel(x, y)) return x;
+  return -1;
+}
+
+// The first column, up to last, in which the two pictures differ, or -1.
+int FirstDifference(const QImage& a, const QImage& b, int last) {
+  for (int x = 0; x <= last; ++x)
+    for (int y = 0; y < a.height(); ++y)
+      if (a.pixel(x, y) != b.pixel(x, y)) return x;
+  return -1;
+}
 
 // Records the addresses that the desktop is asked to open.
 class UrlRecorder : public QObject {
@@ -177,7 +197,7 @@ class WindowSupportTest : public QObject {
   }
 
   void resultBoxCopiesButTakesNoTyping() {
-    auto* box = new ResultBox(nullptr);
+    auto* box = new ResultBox(CurpMask, nullptr);
     box->setText("ROME-870309");
     TestWindow w(box);
     QVERIFY(w.Show());
@@ -194,6 +214,183 @@ class WindowSupportTest : public QObject {
     box->setSelection(0, 4);
     PressKey(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("ROME"));
+  }
+
+  // Drawn left to right, every run of first characters stands where it
+  // stands when drawn alone: the picture of the whole text matches the
+  // picture of each of its beginnings as far as that beginning's ink goes
+  // (less two columns, for a next character's overhang).
+  void resultBoxDrawsTheKeyLeftToRight_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain key") << "ROME-870309-M-JC-BXL-0-7";
+    QTest::newRow("right-to-left mark first") << Units(u"\u200FOME-870309-M-JC-RXL-0-9");
+    QTest::newRow("Hebrew letter before the date") << Units(u"ROM\u05D2-870309-M-JC-BXL-0-4");
+    QTest::newRow("Hebrew letters as consonants") << Units(u"ROME-870309-M-JC-\u05D2\u05D3L-0-1");
+    QTest::newRow("Arabic letter first") << Units(u"\u0639OME-870309-M-JC-BXL-0-2");
+    QTest::newRow("right-to-left override inside") << Units(u"   R-OM\u202E870-3-09-MBX-L-0");
+  }
+  void resultBoxDrawsTheKeyLeftToRight() {
+    QFETCH(QString, shown);
+    ResultBox whole(CurpMask, nullptr);
+    ResultBox part(CurpMask, nullptr);
+    for (ResultBox* box : {&whole, &part}) {
+      box->setFont(TahomaFont(8.25));
+      box->resize(257, 21);
+    }
+    const QImage blank = part.grab().toImage();
+    whole.setText(shown);
+    const QImage wholePicture = whole.grab().toImage();
+    for (int k = 1; k <= shown.size(); ++k) {
+      part.setText(shown.left(k));
+      const QImage partPicture = part.grab().toImage();
+      const int ink = RightmostInk(partPicture, blank);
+      if (ink < 2) continue;
+      const int differs = FirstDifference(partPicture, wholePicture, ink - 2);
+      QVERIFY2(differs < 0, qPrintable(QString("the first %1 characters differ at column %2").arg(k).arg(differs)));
+    }
+    QCOMPARE(whole.text(), shown);
+  }
+
+  // A key without right-to-left characters looks exactly as in any locked
+  // text box, selection included.
+  void resultBoxLooksLikeATextBox_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::newRow("CURP") << "ROME-870309-M-JC-BXL-0-7" << 0 << 0;
+    QTest::newRow("CURP, a group selected") << "ROME-870309-M-JC-BXL-0-7" << 5 << 6;
+    QTest::newRow("short RFC, all selected") << " OPA-830907-RT1" << 0 << 15;
+    QTest::newRow("bare mask") << "    -      - -  -   - - " << 0 << 0;
+  }
+  void resultBoxLooksLikeATextBox() {
+    QFETCH(QString, shown);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    ResultBox box(CurpMask, nullptr);
+    QLineEdit plain;
+    plain.setReadOnly(true);
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(&box), &plain}) {
+      edit->setFont(TahomaFont(8.25));
+      edit->resize(257, 21);
+      edit->setText(shown);
+      edit->setSelection(selectionStart, selectionLength);
+    }
+    QCOMPARE(box.grab().toImage(), plain.grab().toImage());
+  }
+
+  // Dragging from the left end selects the characters passed over, in the
+  // order they are drawn.
+  void resultBoxSelectsWhatTheMousePassesOver_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("characters");
+    QTest::newRow("plain key, letter code") << "ROME-870309-M-JC-BXL-0-7" << 4;
+    QTest::newRow("Hebrew letter before the date, up to the dash")
+        << Units(u"ROM\u05D2-870309-M-JC-BXL-0-4") << 5;
+    QTest::newRow("Hebrew letter before the date, into the date")
+        << Units(u"ROM\u05D2-870309-M-JC-BXL-0-4") << 8;
+    QTest::newRow("right-to-left mark first") << Units(u"\u200FOME-870309-M-JC-RXL-0-9") << 6;
+  }
+  void resultBoxSelectsWhatTheMousePassesOver() {
+    QFETCH(QString, shown);
+    QFETCH(int, characters);
+    auto* box = new ResultBox(CurpMask, nullptr);
+    TestWindow w(box);
+    box->resize(257, 21);
+    const QImage blank = box->grab().toImage();
+    box->setText(shown.left(characters));
+    const int end = RightmostInk(box->grab().toImage(), blank) + 1;
+    box->setText(shown);
+    QVERIFY(w.Show());
+    QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, QPoint(1, 10));
+    QTest::mouseMove(box, QPoint(end, 10));
+    QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, QPoint(end, 10));
+    QCOMPARE(box->selectedText(), shown.left(characters));
+    QCOMPARE(box->text(), shown);
+  }
+
+  // A double click selects the group under the pointer, a third click the
+  // whole text, as in any text box.
+  void resultBoxSelectsAGroupOnDoubleClick_data() {
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::newRow("date of a plain key") << "ROME-870309-M-JC-BXL-0-7" << 5 << 6;
+    QTest::newRow("consonants of a plain key") << "ROME-870309-M-JC-BXL-0-7" << 17 << 3;
+    QTest::newRow("date after a Hebrew letter") << Units(u"ROM\u05D2-870309-M-JC-BXL-0-4") << 5 << 6;
+  }
+  void resultBoxSelectsAGroupOnDoubleClick() {
+    QFETCH(QString, shown);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    auto* box = new ResultBox(CurpMask, nullptr);
+    TestWindow w(box);
+    box->resize(257, 21);
+    const QImage blank = box->grab().toImage();
+    const auto inkEnd = [&](int characters) {
+      box->setText(shown.left(characters));
+      return RightmostInk(box->grab().toImage(), blank);
+    };
+    const QPoint inGroup((inkEnd(start) + inkEnd(start + length)) / 2, 10);
+    box->setText(shown);
+    QVERIFY(w.Show());
+    QTest::mouseDClick(box, Qt::LeftButton, Qt::NoModifier, inGroup);
+    QCOMPARE(box->selectedText(), shown.mid(start, length));
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, inGroup);
+    QCOMPARE(box->selectedText(), shown);
+  }
+
+  // The bare key, whatever is selected: no dashes, no leading spaces, and
+  // nothing at all (the clipboard as it was) for the bare mask.
+  void resultBoxCopiesTheBareKey_data() {
+    QTest::addColumn<bool>("curp");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"menu", "Ctrl+Shift+C"}) {
+      const QString suffix = QStringLiteral(", by ") + how;
+      QTest::newRow(qPrintable("CURP" + suffix)) << true << "ROME-870309-M-JC-BXL-0-7" << "ROME870309MJCBXL07" << how;
+      QTest::newRow(qPrintable("CURP without state" + suffix)) << true << "   R-OME870-3-09-MBX-L-0" << "ROME870309MBXL0" << how;
+      QTest::newRow(qPrintable("short RFC" + suffix)) << false << " OPA-830907-RT1" << "OPA830907RT1" << how;
+      QTest::newRow(qPrintable("bare CURP mask" + suffix)) << true << "    -      - -  -   - - " << "antes" << how;
+      QTest::newRow(qPrintable("bare RFC mask" + suffix)) << false << "    -      -   " << "antes" << how;
+    }
+  }
+  void resultBoxCopiesTheBareKey() {
+    QFETCH(bool, curp);
+    QFETCH(QString, shown);
+    QFETCH(QString, copied);
+    QFETCH(QString, how);
+    auto* box = new ResultBox(curp ? CurpMask : RfcMask, nullptr);
+    box->setText(shown);
+    TestWindow w(box);
+    QVERIFY(w.Show());
+    box->setFocus();
+    box->setSelection(1, 3);
+    QApplication::clipboard()->setText("antes");
+    if (how == "menu") {
+      // Through the window, as the X server delivers it, so that Qt turns the
+      // right button into a context-menu request.
+      QTest::mouseClick(w.window.windowHandle(), Qt::RightButton, Qt::NoModifier, box->mapTo(&w.window, QPoint(20, 10)));
+      QTRY_VERIFY(QApplication::activePopupWidget());
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu);
+      QStringList entries;
+      QAction* bare = nullptr;
+      for (QAction* action : menu->actions()) {
+        entries << action->text().section('\t', 0, 0);
+        if (action->text() == QString("Copiar sin guiones")) bare = action;
+      }
+      QVERIFY2(bare, qPrintable(entries.join('|')));
+      QCOMPARE(bare->shortcut(), QKeySequence("Ctrl+Shift+C"));
+      QCOMPARE(entries.indexOf("Copiar sin guiones"), entries.indexOf(QRegularExpression("&Cop(y|iar)")) + 1);
+      QCOMPARE(bare->isEnabled(), copied != "antes");
+      QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(bare).center());
+      if (QApplication::activePopupWidget()) PressKey(Qt::Key_Escape);  // a disabled entry stays open
+    } else {
+      PressKey(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+    QCOMPARE(box->text(), shown);
   }
 
   void textBoxMenusSpeakSpanish() {
