@@ -111,9 +111,15 @@ void AppendField(std::string& out, std::string_view field, char separator) {
   out.resize(start + written);
 }
 
+// A key is a field like any other: a name can bring a quote or the
+// separator into it.
 void AppendKey(std::string& out, std::u16string_view key, const Layout& layout, std::u16string& problem) {
   out += layout.dialect.separator;
-  if (AppendEncoded(out, key, layout.encoding)) return;
+  std::string encoded;
+  if (AppendEncoded(encoded, key, layout.encoding)) {
+    AppendField(out, encoded, layout.dialect.separator);
+    return;
+  }
   if (!problem.empty()) problem += u"; ";
   problem += u"la clave " + std::u16string(key) + u" tiene un carácter que Windows-1252 no escribe: queda vacía";
 }

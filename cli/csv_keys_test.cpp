@@ -136,6 +136,20 @@ TEST(WriteKeysForList, WritesKeysInTheListsEncodingOrNamesThoseItCannot) {
             "escribe: queda vacía\n");
 }
 
+// A name can bring the separator or a quote into its key, which is then
+// quoted like any other field.
+TEST(WriteKeysForList, QuotesAKeyThatHoldsTheSeparatorOrAQuote) {
+  const Outcome run = RunList(
+      "paterno,nombre,nacimiento,sexo\n"
+      "\"O,NEIL\",ANA,1990-05-15,M\n"
+      "\"O\"\"NEIL\",ANA,1990-05-15,M\n",
+      64, 0);
+  EXPECT_EQ(run.out,
+            "paterno,nombre,nacimiento,sexo,curp,rfc\n"
+            "\"O,NEIL\",ANA,1990-05-15,M,\"OEAN900515M,XN0\",\n"
+            "\"O\"\"NEIL\",ANA,1990-05-15,M,\"OEAN900515M\"\"XN0\",\n");
+}
+
 TEST(WriteKeysForList, RefusesInputWithoutAUsableHeader) {
   struct Case {
     std::string_view in, error;
