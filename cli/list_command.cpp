@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QCommandLineParser>
+#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -42,18 +43,19 @@ alguna no, y con 2 si la entrada no se puede leer.)";
 
 constexpr std::size_t ReadSize = 1 << 20;
 
+// Reads a descriptor through QFile, which retries interrupted reads.
 class FdSource : public ByteSource {
  public:
-  explicit FdSource(int fd) : fd_(fd) {}
+  explicit FdSource(int fd) {
+    file_.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+  }
   std::ptrdiff_t Read(char* buffer, std::size_t size) override {
-    for (;;) {
-      const ssize_t got = read(fd_, buffer, size);
-      if (got >= 0 || errno != EINTR) return got;
-    }
+    if (!file_.isOpen()) return -1;
+    return static_cast<std::ptrdiff_t>(file_.read(buffer, static_cast<qint64>(size)));
   }
 
  private:
-  int fd_;
+  QFile file_;
 };
 
 class StandardOutput : public ByteSink {
