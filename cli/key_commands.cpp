@@ -141,7 +141,7 @@ int RunCurpCommand(const QStringList& arguments) {
                        Nm = Capitals(parser.value(person.nombre));
   std::u16string ap = Ap, am = Am, nm = Nm;
   const std::u16string key = Calc_CURP(ap, am, nm, *FB, *CveSexo, *CveEnt);
-  return PrintKey(key, CurpMask, parser.isSet(person.guiones), "CURP", key.empty() ? WhyNoCurp(Ap, Nm) : u"");
+  return PrintKey(key, CurpMask, parser.isSet(person.guiones), "CURP", key.empty() ? WhyNoCurp(Ap, Am, Nm) : u"");
 }
 
 int RunRfcCommand(const QStringList& arguments) {

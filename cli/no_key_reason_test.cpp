@@ -20,10 +20,18 @@ TEST(NoKeyReason, NamesWhatTypicallyEmptiesEachKey) {
       {u"O'HARA", u"", u"J.", u"",
        u"el carácter «.» no cuenta en el RFC: escriba las letras sin acento ni diéresis, sin guiones ni puntos"},
       {u"A", u"", u"", u"", u"los nombres son demasiado cortos para la homoclave, o de longitud desmedida"},
+      {u"\U0001F600OBLEDO", u"", u"ELVIRA",
+       u"el carácter «\U0001F600» no cabe en una CURP: los caracteres fuera del plano básico, como los emojis, no se "
+       u"escriben en ella",
+       u"el carácter «\U0001F600» no cuenta en el RFC: escriba las letras sin acento ni diéresis, sin guiones ni puntos"},
+      {u"ROBLEDO", u"\xD83D", u"ELVIRA",
+       u"el carácter «\xD83D» no cabe en una CURP: los caracteres fuera del plano básico, como los emojis, no se "
+       u"escriben en ella",
+       u""},
   };
   for (const Case& c : kCases) {
     if (!c.curp.empty()) {
-      EXPECT_EQ(WhyNoCurp(c.Ap, c.Nm), c.curp);
+      EXPECT_EQ(WhyNoCurp(c.Ap, c.Am, c.Nm), c.curp);
     }
     if (!c.rfc.empty()) {
       EXPECT_EQ(WhyNoRfc(c.Ap, c.Am, c.Nm), c.rfc);

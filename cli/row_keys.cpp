@@ -50,7 +50,7 @@ RowKeys KeysForRow(const PersonCells& cells, bool withCurp) {
     } else {
       std::u16string ap = Ap, am = Am, nm = Nm;
       keys.curp = Calc_CURP(ap, am, nm, *FB, *CveSexo, *CveEnt);
-      if (keys.curp.empty()) AddProblem(keys.problem, u"sin CURP: " + WhyNoCurp(Ap, Nm));
+      if (keys.curp.empty()) AddProblem(keys.problem, u"sin CURP: " + WhyNoCurp(Ap, Am, Nm));
     }
   }
 
