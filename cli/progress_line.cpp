@@ -3,7 +3,9 @@
 #include <algorithm>
 
 namespace claves {
+namespace {
 
+// n with a space between groups of three digits, as Spanish writes numbers.
 std::string GroupedNumber(std::uint64_t n) {
   const std::string digits = std::to_string(n);
   std::string grouped;
@@ -13,6 +15,8 @@ std::string GroupedNumber(std::uint64_t n) {
   }
   return grouped;
 }
+
+}  // namespace
 
 std::string ProgressLine(std::uint64_t bytesRead, std::uint64_t totalBytes, std::uint64_t rows, double seconds,
                          int width) {

@@ -11,7 +11,4 @@ namespace claves {
 std::string ProgressLine(std::uint64_t bytesRead, std::uint64_t totalBytes, std::uint64_t rows, double seconds,
                          int width);
 
-// GroupedNumber() writes n with a space between groups of three digits.
-std::string GroupedNumber(std::uint64_t n);
-
 }  // namespace claves
