@@ -87,6 +87,8 @@ char16_t CheckCharacter(std::u16string_view key) {
 
 }  // namespace
 
+char16_t RfcCheckCharacter(std::u16string_view key) { return CheckCharacter(key); }
+
 std::u16string Calc_RFC(std::u16string& Ap, std::u16string& Am, std::u16string& Nm,
                         std::chrono::year_month_day FB) {
   try {

@@ -36,4 +36,8 @@ inline constexpr std::array<std::u16string_view, 38> HomoclaveTable{
 std::u16string Calc_RFC(std::u16string& Ap, std::u16string& Am, std::u16string& Nm,
                         std::chrono::year_month_day FB);
 
+// RfcCheckCharacter() is the check character that Calc_RFC() appends to a key
+// of 11 or 12 characters: drawn from its first 12, a missing position counting 0.
+char16_t RfcCheckCharacter(std::u16string_view key);
+
 }  // namespace claves

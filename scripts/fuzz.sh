@@ -25,7 +25,7 @@ fail() {
   exit 1
 }
 
-for target in name_rules_fuzz curp_key_fuzz rfc_key_fuzz key_mask_fuzz; do
+for target in name_rules_fuzz curp_key_fuzz rfc_key_fuzz key_mask_fuzz csv_keys_fuzz; do
   binary=build-fuzz/fuzz/$target
   log=$work/$target.log
   kept=(fuzz/long_inputs/"$target"/* fuzz/regressions/"$target"/*)

@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build
   libgtest-dev libbenchmark-dev
+  # claves reads and writes CSV lists with libcsv; its manual page is checked
+  # with man.
+  libcsv-dev man-db
   # The windows: Qt 6 Widgets with its X11 platform plugin, Qt's own Spanish
   # texts, and the fonts they are laid out for (Liberation Sans for Arial;
   # DejaVu Sans stands in for Tahoma).

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "held_text.h"
+#include "text_capitals.h"
 
 namespace claves {
 
@@ -33,11 +34,6 @@ bool TypesItsText(Qt::KeyboardModifiers modifiers, int key, const QString& text)
 // TypedInCapitals() turns every typed character into its capital; one whose
 // capital is not a single character (such as ß) stays as typed.
 QString TypedInCapitals(const QString& typed);
-
-// TextInCapitals() is a box's whole text upper-cased by the Unicode rules, as
-// the calculate handlers read it. A lone surrogate has no case and stays as it
-// is, where QString::toUpper() would turn it into U+FFFD.
-QString TextInCapitals(const QString& text);
 
 // A name box is a QLineEdit while its text is of ordinary length. A longer
 // text (more than HeldAbove code units, from a paste or setText()) is held by

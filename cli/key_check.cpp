@@ -1,0 +1,158 @@
+#include "key_check.h"
+
+#include <algorithm>
+
+#include "curp_key.h"
+#include "rfc_key.h"
+#include "state_list.h"
+
+namespace claves {
+namespace {
+
+constexpr std::size_t CurpLength = 18;
+constexpr std::size_t PersonRfcLength = 13;
+constexpr std::size_t CompanyRfcLength = 12;
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsPlainLetter(char16_t c) { return c >= u'A' && c <= u'Z'; }
+bool IsVowel(char16_t c) { return c == u'A' || c == u'E' || c == u'I' || c == u'O' || c == u'U'; }
+
+// The letters of a CURP's first four characters: A to Z and Ñ.
+bool IsCurpLetter(char16_t c) { return IsPlainLetter(c) || c == u'\u00D1'; }
+// The letters of an RFC's first four characters: also "&".
+bool IsRfcLetter(char16_t c) { return IsCurpLetter(c) || c == u'&'; }
+// The internal consonants: "Ñ" is written X there.
+bool IsCurpConsonant(char16_t c) { return IsPlainLetter(c) && !IsVowel(c); }
+bool IsLetterOrDigit(char16_t c) { return IsPlainLetter(c) || IsDigit(c); }
+// What the differentiator can give: 1 to 9, A to Z without O.
+bool IsHomoclaveSymbol(char16_t c) { return (IsLetterOrDigit(c) && c != u'0' && c != u'O'); }
+bool IsRfcCheckCharacter(char16_t c) { return IsDigit(c) || c == u'A'; }
+
+std::u16string Quoted(std::u16string_view text) {
+  std::u16string quoted = u"«";
+  quoted.append(text).append(u"»");
+  return quoted;
+}
+
+std::u16string Number(std::size_t n) {
+  std::u16string text;
+  do {
+    text.insert(text.begin(), static_cast<char16_t>(u'0' + n % 10));
+    n /= 10;
+  } while (n > 0);
+  return text;
+}
+
+// The reason why the character at 1-based position is not what, or nothing.
+std::u16string CharacterProblem(std::u16string_view key, std::size_t position, bool (*fits)(char16_t),
+                                std::u16string_view what) {
+  if (fits(key[position - 1])) return {};
+  return u"el carácter " + Number(position) + u" (" + Quoted(key.substr(position - 1, 1)) +
+         u") debería ser " + std::u16string(what);
+}
+
+std::u16string FirstProblem(std::u16string_view key, std::size_t first, std::size_t last,
+                            bool (*fits)(char16_t), std::u16string_view what) {
+  for (std::size_t position = first; position <= last; ++position) {
+    std::u16string problem = CharacterProblem(key, position, fits, what);
+    if (!problem.empty()) return problem;
+  }
+  return {};
+}
+
+bool IsLeapInSomeCentury(int yy) { return yy % 4 == 0; }
+
+// "yymmdd" is a real date in some century: 29 February only where some year
+// ending in yy is a leap year.
+std::u16string DateProblem(std::u16string_view key) {
+  const std::u16string_view date = key.substr(4, 6);
+  if (!std::all_of(date.begin(), date.end(), IsDigit)) {
+    return u"los caracteres 5 a 10 (" + Quoted(date) + u") deberían ser la fecha de nacimiento, AAMMDD";
+  }
+  const auto pair = [&date](std::size_t at) { return (date[at] - u'0') * 10 + (date[at + 1] - u'0'); };
+  const int yy = pair(0), mm = pair(2), dd = pair(4);
+  constexpr int DaysIn[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool real = mm >= 1 && mm <= 12 && dd >= 1 && dd <= DaysIn[mm - 1] &&
+                    (mm != 2 || dd != 29 || IsLeapInSomeCentury(yy));
+  if (real) return {};
+  return u"los caracteres 5 a 10 (" + Quoted(date) + u") no son una fecha real, AAMMDD";
+}
+
+bool IsStateCode(std::u16string_view code) {
+  return std::any_of(StateList.begin(), StateList.end(),
+                     [code](std::u16string_view entry) { return CveStr(entry) == code; });
+}
+
+KeyCheck Invalid(std::u16string reason) { return {KeyVerdict::Invalid, std::move(reason)}; }
+
+KeyCheck CheckCurp(std::u16string_view key) {
+  for (auto problem : {FirstProblem(key, 1, 4, IsCurpLetter, u"una letra"), DateProblem(key),
+                       CharacterProblem(key, 11, [](char16_t c) { return c == u'H' || c == u'M'; },
+                                        u"H o M, el sexo")}) {
+    if (!problem.empty()) return Invalid(std::move(problem));
+  }
+  if (!IsStateCode(key.substr(11, 2))) {
+    return Invalid(u"los caracteres 12 y 13 (" + Quoted(key.substr(11, 2)) +
+                   u") deberían ser la clave de una entidad");
+  }
+  for (auto problem : {FirstProblem(key, 14, 16, IsCurpConsonant, u"una consonante"),
+                       CharacterProblem(key, 17, IsLetterOrDigit, u"una letra o un dígito"),
+                       CharacterProblem(key, 18, IsDigit, u"un dígito, el verificador")}) {
+    if (!problem.empty()) return Invalid(std::move(problem));
+  }
+  const char16_t expected = CurpCheckDigit(key);
+  if (key[17] != expected) {
+    return Invalid(u"el dígito verificador es " + std::u16string(1, key[17]) + u" y se esperaba " +
+                   std::u16string(1, expected));
+  }
+  return {KeyVerdict::Valid, {}};
+}
+
+KeyCheck CheckPersonRfc(std::u16string_view key) {
+  for (auto problem : {FirstProblem(key, 1, 4, IsRfcLetter, u"una letra"), DateProblem(key),
+                       FirstProblem(key, 11, 12, IsHomoclaveSymbol, u"de la homoclave (1 a 9 o A a Z sin O)"),
+                       CharacterProblem(key, 13, IsRfcCheckCharacter, u"un dígito o A, el verificador")}) {
+    if (!problem.empty()) return Invalid(std::move(problem));
+  }
+  const char16_t expected = RfcCheckCharacter(key.substr(0, 12));
+  if (key[12] != expected) {
+    return {KeyVerdict::Doubtful, u"el carácter verificador es " + std::u16string(1, key[12]) +
+                                      u" y se esperaba " + std::u16string(1, expected) +
+                                      u"; algunas claves emitidas no cumplen esta regla"};
+  }
+  return {KeyVerdict::Valid, {}};
+}
+
+}  // namespace
+
+std::u16string BareKey(std::u16string_view typed) {
+  const bool dashed = typed.find(u'-') != std::u16string_view::npos;
+  if (dashed) {
+    // A space inside a key laid out with dashes is one of its characters, as
+    // the window shows DA SILVA's consonant.
+    const auto first = typed.find_first_not_of(u' ');
+    typed = first == std::u16string_view::npos ? std::u16string_view() : typed.substr(first, typed.find_last_not_of(u' ') - first + 1);
+  }
+  std::u16string bare;
+  std::copy_if(typed.begin(), typed.end(), std::back_inserter(bare),
+               [dashed](char16_t c) { return c != u'-' && (dashed || c != u' '); });
+  return bare;
+}
+
+KeyCheck CheckKey(std::u16string_view key) {
+  switch (key.size()) {
+    case CurpLength:
+      return CheckCurp(key);
+    case PersonRfcLength:
+      return CheckPersonRfc(key);
+    case CompanyRfcLength:
+      return {KeyVerdict::NotChecked, u"12 caracteres: el RFC de una persona moral; este tipo de clave no se comprueba"};
+    case 0:
+      return Invalid(u"está vacía");
+    default:
+      return Invalid(u"tiene " + Number(key.size()) +
+                     u" caracteres; una CURP tiene 18 y el RFC de una persona 13");
+  }
+}
+
+}  // namespace claves

@@ -1,0 +1,88 @@
+// claves: the CURP and the RFC on the command line, key checks, and the keys
+// of whole lists. Qt Core only: no display needed.
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+#include <new>
+
+#include "command_line.h"
+
+namespace {
+
+const char* const GeneralHelp = R"(Uso:
+  claves curp --paterno TEXTO [--materno TEXTO] --nombre TEXTO --nacimiento FECHA --sexo H|M [--entidad CLAVE] [--guiones]
+  claves rfc  --paterno TEXTO [--materno TEXTO] [--nombre TEXTO] --nacimiento FECHA [--guiones]
+  claves validar CLAVE...
+  claves lote [ENTRADA] [-o SALIDA]
+
+Calcula la CURP o el RFC de una persona física, comprueba claves y añade
+ambas claves a una lista CSV. FECHA es AAAA-MM-DD o DD/MM/AAAA.
+
+  -h, --help     muestra esta ayuda (claves ORDEN --help: la de una orden)
+  --version      muestra la versión
+
+Estado de salida: 0 con resultado, 1 si algún dato no da clave o una clave
+no es válida, 2 por un error de uso o una entrada que no se puede leer.
+Más en claves(1).)";
+
+// Qt's own messages, such as those of the option parser, in Spanish when
+// its translations are installed.
+void UseSpanish(QCoreApplication& app) {
+  const QLocale spanishMexico(QLocale::Spanish, QLocale::Mexico);
+  QLocale::setDefault(spanishMexico);
+  auto* translator = new QTranslator(&app);
+  if (translator->load(spanishMexico, QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("claves"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(ProgramVersion));
+  UseSpanish(app);
+
+  const QStringList arguments = QCoreApplication::arguments();
+  const QString command = arguments.value(1);
+  QStringList commandArguments = arguments.mid(2);
+  commandArguments.prepend(arguments.value(0));
+
+  int status = -1;
+  try {
+    if (command == QLatin1String("curp")) status = claves::RunCurpCommand(commandArguments);
+    if (command == QLatin1String("rfc")) status = claves::RunRfcCommand(commandArguments);
+    if (command == QLatin1String("validar")) status = claves::RunValidateCommand(commandArguments);
+    if (command == QLatin1String("lote")) status = claves::RunListCommand(commandArguments);
+  } catch (const std::bad_alloc&) {
+    claves::PrintError(QStringLiteral("falta memoria"));
+    return claves::UsageError;
+  }
+  if (status >= 0) {
+    // A key that never reached its reader is no success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+      claves::PrintError(QStringLiteral("no se puede escribir la salida"));
+      return claves::UsageError;
+    }
+    return status;
+  }
+  if (command == QLatin1String("-h") || command == QLatin1String("--help")) {
+    claves::PrintLine(QString::fromUtf8(GeneralHelp));
+    return claves::Success;
+  }
+  if (command == QLatin1String("--version")) {
+    claves::PrintLine(QStringLiteral("claves ") + QCoreApplication::applicationVersion());
+    return claves::Success;
+  }
+  claves::PrintError(command.isEmpty() ? QStringLiteral("falta la orden: curp, rfc, validar o lote")
+                                       : QStringLiteral("orden desconocida «%1»: curp, rfc, validar o lote").arg(command));
+  claves::PrintError(QStringLiteral("claves --help muestra el uso"));
+  return claves::UsageError;
+}

@@ -1,0 +1,84 @@
+#include "text_encoding.h"
+
+#include <gtest/gtest.h>
+
+namespace claves {
+namespace {
+
+bool ValidInPieces(std::string_view bytes, std::size_t piece) {
+  Utf8Validator validator;
+  for (std::size_t at = 0; at < bytes.size(); at += piece) validator.Feed(bytes.substr(at, piece));
+  return validator.Valid();
+}
+
+TEST(Utf8Validator, AcceptsUtf8ButNotOverlongsSurrogatesOrCutSequences) {
+  struct Case {
+    std::string_view bytes;
+    bool valid;
+  };
+  const Case kCases[] = {
+      {"ROBLEDO,MU\xC3\x91OZ,ELVIRA,1987-03-09", true},
+      {"\xEF\xBB\xBFpaterno", true},
+      {"\xE2\x82\xAC \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF", true},
+      {"MU\xD1OZ", false},           // Windows-1252 Ñ
+      {"\xC0\xAF", false},           // overlong "/"
+      {"\xE0\x80\xAF", false},       // overlong
+      {"\xED\xA0\x80", false},       // a surrogate
+      {"\xF4\x90\x80\x80", false},   // beyond U+10FFFF
+      {"\xC3", false},               // cut at the end
+      {"\xC3(", false},
+      {"\x80", false},
+      {"\xFF", false},
+      {"", true},
+  };
+  for (const Case& c : kCases) {
+    for (std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{64}}) {
+      SCOPED_TRACE(std::string(c.bytes) + " in pieces of " + std::to_string(piece));
+      EXPECT_EQ(ValidInPieces(c.bytes, piece), c.valid);
+    }
+  }
+}
+
+TEST(Decode, TurnsEitherEncodingIntoUtf16) {
+  struct Case {
+    std::string_view bytes;
+    TextEncoding encoding;
+    std::u16string_view want;
+  };
+  const Case kCases[] = {
+      {"MU\xC3\x91OZ \xC3\xA9", TextEncoding::Utf8, u"MU\u00D1OZ \u00E9"},
+      {"\xF0\x9F\x98\x80", TextEncoding::Utf8, u"\U0001F600"},
+      {"a\xC3z", TextEncoding::Utf8, u"a\uFFFDz"},
+      {"a\xE2\x82", TextEncoding::Utf8, u"a\uFFFD"},
+      {"MU\xD1OZ \xE9 \x80 \x9F \x81", TextEncoding::Windows1252, u"MU\u00D1OZ \u00E9 \u20AC \u0178 \u0081"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(std::string(c.bytes));
+    EXPECT_EQ(Decode(c.bytes, c.encoding), c.want);
+  }
+}
+
+TEST(AppendEncoded, WritesBackOrRefusesWhatTheEncodingLacks) {
+  struct Case {
+    std::u16string_view text;
+    TextEncoding encoding;
+    bool fits;
+    std::string_view want;
+  };
+  const Case kCases[] = {
+      {u"NU\u00D1O870309", TextEncoding::Utf8, true, "NU\xC3\x91O870309"},
+      {u"\U0001F600\u20AC", TextEncoding::Utf8, true, "\xF0\x9F\x98\x80\xE2\x82\xAC"},
+      {u"a\xD800z", TextEncoding::Utf8, true, "a\xEF\xBF\xBDz"},
+      {u"NU\u00D1O \u20AC\u0178", TextEncoding::Windows1252, true, "NU\xD1O \x80\x9F"},
+      {u"X\u039C", TextEncoding::Windows1252, false, "kept"},
+  };
+  for (const Case& c : kCases) {
+    std::string out = "kept";
+    if (c.fits) out.clear();
+    EXPECT_EQ(AppendEncoded(out, c.text, c.encoding), c.fits);
+    EXPECT_EQ(out, c.want);
+  }
+}
+
+}  // namespace
+}  // namespace claves
