@@ -13,6 +13,13 @@ namespace {
 constexpr std::u16string_view LeadingJose = u"JOSE ";
 constexpr std::u16string_view LeadingMaria = u"MARIA ";
 
+// Four characters packed into one number, for comparing codes in one step.
+constexpr std::uint64_t PackCode(std::u16string_view code) {
+  std::uint64_t packed = 0;
+  for (const char16_t c : code) packed = packed << 16 | c;
+  return packed;
+}
+
 // Replaces every occurrence of word by one space, left to right and without
 // overlap, then trims; true when there was an occurrence. Works in place in
 // one pass: each replacement is shorter than the word it replaces, so the
@@ -50,13 +57,6 @@ void RemoveApostrophes(std::u16string& part) {
   if (std::erase(part, u'\'') > 0) TrimInPlace(part);
 }
 
-// Four characters packed into one number, for comparing codes in one step.
-constexpr std::uint64_t PackCode(std::u16string_view code) {
-  std::uint64_t packed = 0;
-  for (const char16_t c : code) packed = packed << 16 | c;
-  return packed;
-}
-
 // InconvenientWords packed and sorted for a binary search. The words are all
 // different, so finding any equal word is finding the first one.
 constexpr auto SortedInconvenientWords = [] {
@@ -71,103 +71,140 @@ bool IsInconvenientWord(std::u16string_view code) {
                             PackCode(code));
 }
 
-// True when the first two characters of some joining word stand somewhere in
-// part. Without them no joining word occurs, and replacing them all comes down
-// to one trim: a single quick scan for most names.
-bool MayHoldJoiningWord(std::u16string_view part) {
-  // The distinct two-character starts of the joining words, found once.
-  static constexpr auto Starts = [] {
-    std::array<std::u16string_view, PrepositionList.size()> starts{};
-    std::size_t count = 0;
-    for (const auto word : PrepositionList) {
-      const auto start = word.substr(0, 2);
-      if (std::find(starts.begin(), starts.begin() + count, start) == starts.begin() + count) {
-        starts[count++] = start;
-      }
-    }
-    return std::pair{starts, count};
-  }();
-  const auto& [starts, count] = Starts;
-  for (std::size_t i = 0; i + 1 < part.size(); ++i) {
-    for (std::size_t k = 0; k < count; ++k) {
-      if (part[i] == starts[k][0] && part[i + 1] == starts[k][1]) return true;
+// Every joining word begins with one of these, each a joining word itself:
+// a part holds some joining word exactly when it holds one of them, and a
+// joining word can occur only where its start does.
+constexpr std::array<std::u16string_view, 3> JoiningWordStarts{u"DE ", u"DEL ", u"Y "};
+
+// Bit i stands for JoiningWordStarts[i]; for each joining word, the bit of
+// the start it begins with.
+constexpr auto StartOfJoiningWord = [] {
+  std::array<unsigned, PrepositionList.size()> bits{};
+  for (std::size_t w = 0; w < PrepositionList.size(); ++w) {
+    for (std::size_t s = 0; s < JoiningWordStarts.size(); ++s) {
+      if (PrepositionList[w].starts_with(JoiningWordStarts[s])) bits[w] = 1u << s;
     }
   }
-  return false;
+  return bits;
+}();
+static_assert(std::all_of(StartOfJoiningWord.begin(), StartOfJoiningWord.end(), [](unsigned bit) { return bit != 0; }));
+static_assert(std::all_of(JoiningWordStarts.begin(), JoiningWordStarts.end(), [](std::u16string_view start) {
+  return std::find(PrepositionList.begin(), PrepositionList.end(), start) != PrepositionList.end();
+}));
+
+// A joining-word start packed as PackCode packs it, with a mask over the
+// characters it has: the last characters read, packed the same way, end with
+// the start exactly when they agree under the mask.
+struct PackedStart {
+  std::uint64_t packed, mask;
+};
+
+constexpr auto PackedJoiningWordStarts = [] {
+  std::array<PackedStart, JoiningWordStarts.size()> packed{};
+  for (std::size_t s = 0; s < JoiningWordStarts.size(); ++s) {
+    packed[s] = {PackCode(JoiningWordStarts[s]), PackCode(std::u16string(JoiningWordStarts[s].size(), u'\xFFFF'))};
+  }
+  return packed;
+}();
+static_assert(std::all_of(JoiningWordStarts.begin(), JoiningWordStarts.end(),
+                          [](std::u16string_view start) { return start.size() <= 4 && start.ends_with(Space); }));
+
+// The bits of the joining-word starts that occur in part. Each ends in a
+// space, so the last four characters read are compared at each space only.
+unsigned JoiningWordStartsIn(std::u16string_view part) {
+  unsigned found = 0;
+  std::uint64_t lastFour = 0;
+  for (const char16_t c : part) {
+    lastFour = lastFour << 16 | c;
+    if (c != Space) continue;
+    for (std::size_t s = 0; s < PackedJoiningWordStarts.size(); ++s) {
+      if ((lastFour & PackedJoiningWordStarts[s].mask) == PackedJoiningWordStarts[s].packed) found |= 1u << s;
+    }
+  }
+  return found;
 }
 
-// Each replacement ends in a trim, so a part that no later word can occur in
-// is final: one without spaces (every joining word holds one, and trimming
-// has nothing to do), or, after a replacement, one without any joining word's
-// start.
+// Runs the entries in list order, each followed by a trim, but searches only
+// for those whose start occurs: any other entry has nothing to replace, and
+// its pass is a trim alone. Removing characters at the ends makes no start
+// occur, so the starts are looked for again only after a replacement.
 void ReplaceJoiningWords(std::u16string& part) {
-  if (part.find(Space) == std::u16string::npos) return;
-  if (!MayHoldJoiningWord(part)) {
-    TrimInPlace(part);
-    return;
+  unsigned starts = JoiningWordStartsIn(part);
+  for (std::size_t w = 0; w < PrepositionList.size() && starts != 0; ++w) {
+    if (!(starts & StartOfJoiningWord[w])) {
+      TrimInPlace(part);
+    } else if (ReplaceJoiningWord(part, PrepositionList[w])) {
+      starts = JoiningWordStartsIn(part);
+    }
   }
-  for (const auto word : PrepositionList) {
-    if (ReplaceJoiningWord(part, word) && !MayHoldJoiningWord(part)) return;
-    if (part.find(Space) == std::u16string::npos) return;
-  }
+  TrimInPlace(part);
 }
 
 }  // namespace
 
 void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& Nm) {
-  // The three parts are cleaned independently of one another.
-  ReplaceJoiningWords(Ap);
-  ReplaceJoiningWords(Am);
-  ReplaceJoiningWords(Nm);
-  DropLeadingWord(Nm, LeadingJose);
-  DropLeadingWord(Nm, LeadingMaria);
-  RemoveApostrophes(Ap);
-  RemoveApostrophes(Am);
-  RemoveApostrophes(Nm);
+  NormalizeNameParts(Ap, Am, Nm, {ClassesIn(Ap), ClassesIn(Am), ClassesIn(Nm)});
 }
 
-std::u16string BuildLetterCode(const std::u16string& Ap, const std::u16string& Am,
-                               const std::u16string& Nm) {
-  std::u16string code;
-  code.reserve(4);
+void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& Nm, PartClasses classes) {
+  // The three parts are cleaned independently of one another. Without a
+  // space a part holds no joining word and has nothing to trim; joining words
+  // hold no apostrophe, so a part without one before has none after.
+  if (classes.ap & SpaceClass) ReplaceJoiningWords(Ap);
+  if (classes.am & SpaceClass) ReplaceJoiningWords(Am);
+  if (classes.nm & SpaceClass) ReplaceJoiningWords(Nm);
+  DropLeadingWord(Nm, LeadingJose);
+  DropLeadingWord(Nm, LeadingMaria);
+  if (classes.ap & ApostropheClass) RemoveApostrophes(Ap);
+  if (classes.am & ApostropheClass) RemoveApostrophes(Am);
+  if (classes.nm & ApostropheClass) RemoveApostrophes(Nm);
+}
+
+LetterCode DrawLetterCode(std::u16string_view Ap, std::u16string_view Am, std::u16string_view Nm) {
+  LetterCode code;
   const std::size_t length = Ap.size();
   if (length == 0) return code;
 
-  code += CharAt(Ap, 1);
+  code.Add(CharAt(Ap, 1));
   if (length <= 2) {
     if (!Am.empty()) {
-      code += CharAt(Am, 1);
-      code += CharAt(Nm, 1);
-      code += CharAt(Nm, 2);
+      code.Add(CharAt(Am, 1));
+      code.Add(CharAt(Nm, 1));
+      code.Add(CharAt(Nm, 2));
     } else {
-      code += CharAt(Nm, 1);
-      code += CharAt(Nm, 2);
+      code.Add(CharAt(Nm, 1));
+      code.Add(CharAt(Nm, 2));
       if (Nm.size() > 2) {
-        code += CharAt(Nm, 3);
+        code.Add(CharAt(Nm, 3));
       } else if (Nm.size() == 2) {
-        code += u'X';
+        code.Add(u'X');
       }
     }
   } else {
     const auto vowel = std::find_if(Ap.begin() + 1, Ap.end(), IsCapitalVowel);
     if (vowel == Ap.end()) {
-      code += CharAt(Ap, 2);
+      code.Add(CharAt(Ap, 2));
     } else {
       const std::size_t position = static_cast<std::size_t>(vowel - Ap.begin()) + 1;
       if (position > MaxVowelPosition) throw std::overflow_error("vowel position");
-      code += *vowel;
+      code.Add(*vowel);
     }
     if (!Am.empty()) {
-      code += CharAt(Am, 1);
-      code += CharAt(Nm, 1);
+      code.Add(CharAt(Am, 1));
+      code.Add(CharAt(Nm, 1));
     } else {
-      code += CharAt(Nm, 1);
-      code += CharAt(Nm, 2);
+      code.Add(CharAt(Nm, 1));
+      code.Add(CharAt(Nm, 2));
     }
   }
 
-  if (code.size() == 4 && IsInconvenientWord(code)) code[3] = u'X';
+  if (code.View().size() == 4 && IsInconvenientWord(code.View())) code.ReplaceLast(u'X');
   return code;
+}
+
+std::u16string BuildLetterCode(const std::u16string& Ap, const std::u16string& Am,
+                               const std::u16string& Nm) {
+  return std::u16string(DrawLetterCode(Ap, Am, Nm).View());
 }
 
 }  // namespace claves
