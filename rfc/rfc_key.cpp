@@ -24,8 +24,10 @@ struct DigitPairs {
   std::uint8_t classes = 0;         // the character's CharClass bits
 };
 
+// Indexed by character code; the last entry stands for every character from
+// U+0100 on, none of which has a value.
 constexpr auto CharDigitPairs = [] {
-  std::array<DigitPairs, 256> index{};
+  std::array<DigitPairs, 257> index{};
   for (const auto entry : CharValueTable) {
     DigitPairs& pairs = index[entry[0]];
     if (pairs.own >= 0) continue;  // the first entry of a character counts
@@ -45,7 +47,7 @@ constexpr auto CheckValues = [] {
   return index;
 }();
 
-DigitPairs CharPairs(char16_t c) { return c < CharDigitPairs.size() ? CharDigitPairs[c] : DigitPairs{}; }
+const DigitPairs& CharPairs(char16_t c) { return CharDigitPairs[std::min<std::size_t>(c, CharDigitPairs.size() - 1)]; }
 int CheckValue(char16_t c) { return c < CheckValues.size() ? CheckValues[c] : 0; }
 
 // The differentiator reads the full name (the parts joined by single spaces)
@@ -63,7 +65,7 @@ class WeightedSum {
         classes |= ApostropheClass;
         continue;
       }
-      const DigitPairs pairs = CharPairs(c);
+      const DigitPairs& pairs = CharPairs(c);
       if (pairs.own < 0) return false;
       sum_ += previous_ * pairs.timesPrevious + pairs.own;
       previous_ = pairs.units;
