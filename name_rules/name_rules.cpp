@@ -102,7 +102,8 @@ struct PackedStart {
 constexpr auto PackedJoiningWordStarts = [] {
   std::array<PackedStart, JoiningWordStarts.size()> packed{};
   for (std::size_t s = 0; s < JoiningWordStarts.size(); ++s) {
-    packed[s] = {PackCode(JoiningWordStarts[s]), PackCode(std::u16string(JoiningWordStarts[s].size(), u'\xFFFF'))};
+    const std::size_t bits = 16 * JoiningWordStarts[s].size();
+    packed[s] = {PackCode(JoiningWordStarts[s]), bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1};
   }
   return packed;
 }();
