@@ -1,7 +1,7 @@
 // Turns libFuzzer's bytes into the inputs a window can hand to the key core:
 // name parts of any UTF-16 content and length and a date of the picker's
 // range. A few bytes reach a million-character run, so the kept long inputs
-// stay small files; while fuzzing, parts stop at a few thousand characters.
+// stay small files; while fuzzing, parts stop at about a thousand characters.
 #pragma once
 
 #include <array>
@@ -53,8 +53,9 @@ inline constexpr std::array<std::u16string_view, 14> NameWords{
 };
 
 // While fuzzing a part stops growing here: every branch of the rules is
-// within reach of a few thousand characters, and each execution stays short.
-inline constexpr std::size_t FuzzingPartLength = 4096;
+// within reach of a thousand characters (the rules look at words of up to
+// seven and at the first few positions), and each execution stays short.
+inline constexpr std::size_t FuzzingPartLength = 1024;
 
 // With --long-runs (the kept long inputs) a part grows to this: the 16-bit
 // vowel position is passed within 32,768 characters and the RFC's 32-bit sum
@@ -84,7 +85,7 @@ inline constexpr std::uint8_t LongRunOp = 0xE5;
 // except LongRunOp, which repeats it more:
 //   0xE5 n        (n + 1) * 256 times, n not 0xE5: up to 65,536;
 //   0xE5 0xE5 n   (n + 1) * 16,384 times: up to 4,194,304.
-// A part stops growing at MaxPartLength: a few thousand characters while
+// A part stops growing at MaxPartLength: 1,024 characters while
 // fuzzing, about two million with --long-runs.
 inline std::u16string ReadNamePart(FuzzBytes& bytes) {
   std::u16string part;

@@ -56,7 +56,7 @@ for target in name_rules_fuzz curp_key_fuzz rfc_key_fuzz key_mask_fuzz; do
   kept=$((${#long[@]} + ${#regressions[@]}))
 
   # New units go to the corpus outside the repository; the seeds in the
-  # repository stay as they are. -max_len is in bytes: a part stops at a few
+  # repository stay as they are. -max_len is in bytes: a part stops at about a
   # thousand characters while fuzzing, whatever its bytes spell.
   mkdir -p "$corpus/$target"
   before=$(find "$corpus/$target" -type f | wc -l)
