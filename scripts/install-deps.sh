@@ -18,6 +18,8 @@ packages=(
   # metainfo, dpkg-shlibdeps for the package's dependencies, and the X tools
   # with which the package test finds the installed programs' windows.
   desktop-file-utils appstream dpkg-dev file x11-utils
+  # Instructions per key (bench/core_instructions.sh).
+  valgrind
 )
 
 missing=()
