@@ -110,16 +110,31 @@ constexpr auto PackedJoiningWordStarts = [] {
 static_assert(std::all_of(JoiningWordStarts.begin(), JoiningWordStarts.end(),
                           [](std::u16string_view start) { return start.size() <= 4 && start.ends_with(Space); }));
 
-// The bits of the joining-word starts that occur in part. Each ends in a
-// space, so the last four characters read are compared at each space only.
-unsigned JoiningWordStartsIn(std::u16string_view part) {
-  unsigned found = 0;
+// True when text, read up to and including position last, ends with word.
+constexpr bool EndsAt(std::u16string_view text, std::size_t last, std::u16string_view word) {
+  if (last + 1 < word.size()) return false;
+  return text.substr(last + 1 - word.size(), word.size()) == word;
+}
+
+// What one pass over a part finds out about the joining-word starts in it.
+struct StartsFound {
+  unsigned bits = 0;            // of the starts that occur
+  bool allAtWordStarts = true;  // each at the part's first character or after a space
+};
+
+// Each start ends in a space, so the last four characters read are compared
+// at each space only.
+StartsFound JoiningWordStartsIn(std::u16string_view part) {
+  StartsFound found;
   std::uint64_t lastFour = 0;
-  for (const char16_t c : part) {
-    lastFour = lastFour << 16 | c;
-    if (c != Space) continue;
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    lastFour = lastFour << 16 | part[i];
+    if (part[i] != Space) continue;
     for (std::size_t s = 0; s < PackedJoiningWordStarts.size(); ++s) {
-      if ((lastFour & PackedJoiningWordStarts[s].mask) == PackedJoiningWordStarts[s].packed) found |= 1u << s;
+      if ((lastFour & PackedJoiningWordStarts[s].mask) != PackedJoiningWordStarts[s].packed) continue;
+      found.bits |= 1u << s;
+      const std::size_t begin = i + 1 - JoiningWordStarts[s].size();
+      if (begin > 0 && part[begin - 1] != Space) found.allAtWordStarts = false;
     }
   }
   return found;
@@ -129,16 +144,73 @@ unsigned JoiningWordStartsIn(std::u16string_view part) {
 // for those whose start occurs: any other entry has nothing to replace, and
 // its pass is a trim alone. Removing characters at the ends makes no start
 // occur, so the starts are looked for again only after a replacement.
-void ReplaceJoiningWords(std::u16string& part) {
-  unsigned starts = JoiningWordStartsIn(part);
+void ReplaceJoiningWordsEntryByEntry(std::u16string& part, unsigned starts) {
   for (std::size_t w = 0; w < PrepositionList.size() && starts != 0; ++w) {
     if (!(starts & StartOfJoiningWord[w])) {
       TrimInPlace(part);
     } else if (ReplaceJoiningWord(part, PrepositionList[w])) {
-      starts = JoiningWordStartsIn(part);
+      starts = JoiningWordStartsIn(part).bits;
     }
   }
   TrimInPlace(part);
+}
+
+// The characters that some joining word begins with, by character code.
+constexpr auto BeginsJoiningWord = [] {
+  std::array<bool, 256> begins{};
+  for (const auto word : PrepositionList) begins[word.front()] = true;
+  return begins;
+}();
+
+// The length of the first entry, in list order, that part holds from
+// position at on, or 0. The first entry meets the part as passed; the later
+// ones meet it trimmed, so they must end before the spaces that end it.
+std::size_t JoiningWordLengthAt(std::u16string_view part, std::size_t at, std::size_t trimmedEnd) {
+  if (part[at] >= BeginsJoiningWord.size() || !BeginsJoiningWord[part[at]]) return 0;
+  const std::u16string_view rest = part.substr(at);
+  for (std::size_t w = 0; w < PrepositionList.size(); ++w) {
+    if (w > 0 && at + PrepositionList[w].size() > trimmedEnd) continue;
+    if (rest.starts_with(PrepositionList[w])) return PrepositionList[w].size();
+  }
+  return 0;
+}
+
+// When every joining-word start stands at the part's first character or
+// after a space, the entry-by-entry passes come down to one pass from left to
+// right. Every entry begins with a start, so it can occur only at a word's
+// first character; two entries that occur there overlap, and the first in list
+// order is replaced, as its pass comes first; no two occurrences at different
+// word starts overlap, since no entry holds a space followed by its first
+// letter. The space put in follows a space or the part's start, and in every
+// entry each space follows a letter, so it makes no new occurrence. The trims
+// in between remove no space that a later entry needs, as long as the part
+// keeps its last word: no later entry reaches into it, since it has no space
+// after it; only the first entry, which meets the part untrimmed, can end in
+// the spaces after it. False, with the part unchanged, when it does.
+bool ReplaceJoiningWordsInOnePass(std::u16string& part) {
+  const std::size_t trimmedEnd = part.find_last_not_of(Space) + 1;
+  if (trimmedEnd < part.size() && EndsAt(part, trimmedEnd, PrepositionList.front())) return false;
+  std::size_t write = 0;
+  bool wordStart = true;
+  for (std::size_t read = 0; read < part.size();) {
+    const std::size_t length = wordStart ? JoiningWordLengthAt(part, read, trimmedEnd) : 0;
+    if (length > 0) {
+      part[write++] = Space;
+      read += length;
+      continue;
+    }
+    wordStart = part[read] == Space;
+    part[write++] = part[read++];
+  }
+  part.resize(write);
+  TrimInPlace(part);
+  return true;
+}
+
+void ReplaceJoiningWords(std::u16string& part) {
+  const StartsFound starts = JoiningWordStartsIn(part);
+  if (starts.bits != 0 && starts.allAtWordStarts && ReplaceJoiningWordsInOnePass(part)) return;
+  ReplaceJoiningWordsEntryByEntry(part, starts.bits);
 }
 
 }  // namespace

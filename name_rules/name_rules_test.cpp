@@ -51,6 +51,12 @@ constexpr NameCase kNameCases[] = {
     {u"VALLE DEL", u"VALLE DEL ", u"VALLE DE LOS ", u"VALLE DEL", u"VALLE DEL", u"VALLE", u"VAVV"},
     {u"VALLE DE LOS", u"PEREZ", u"ANA", u"VALLE  LOS", u"PEREZ", u"ANA", u"VAPA"},
     {u"DE LOS DE LAS DE LA DE EL DEL DE Y ROSA", u"", u"MARIA DE LA LUZ", u"ROSA", u"", u"LUZ", u"ROLU"},
+    // Removing "DE LOS " at the end of a part as passed, then trimming, takes
+    // the space after "DE LA " with it: only "DE " is left to find there.
+    {u"DE LA DE LOS DE LOS ", u"Y DE LA DE LA ", u"DE LOS", u"LA", u"LA", u"LOS", u"LLLO"},
+    // A joining word at the end of a word is replaced, and the space put in can
+    // complete another one.
+    {u"FIDEL DE LA Y", u"YDE LA X", u"DEDE LA EL X", u"FI  Y", u"X", u"X", u"FIXX"},
     // Leading given names are dropped once each, JOSE before MARIA.
     {u"GARCIA", u"LOPEZ", u"JOSE JOSE LUIS", u"GARCIA", u"LOPEZ", u"JOSE LUIS", u"GALJ"},
     {u"GARCIA", u"LOPEZ", u"JOSE", u"GARCIA", u"LOPEZ", u"JOSE", u"GALJ"},
