@@ -45,9 +45,14 @@ char16_t InternalConsonant(std::u16string_view part) {
 
 char16_t CurpCheckDigit(std::u16string_view key) {
   int sum = 0;
-  const std::size_t present = std::min(key.size(), CheckedLength);
-  for (std::size_t k = 1; k <= present; ++k) sum += CurpValue(key[k - 1]) * static_cast<int>(19 - k);
-  for (std::size_t k = present + 1; k <= CheckedLength; ++k) sum -= static_cast<int>(19 - k);
+  if (key.size() >= CheckedLength) {
+    // The usual case, a loop of fixed length that the compiler lays out flat.
+    for (std::size_t k = 1; k <= CheckedLength; ++k) sum += CurpValue(key[k - 1]) * static_cast<int>(19 - k);
+  } else {
+    for (std::size_t k = 1; k <= CheckedLength; ++k) {
+      sum += (k <= key.size() ? CurpValue(key[k - 1]) : -1) * static_cast<int>(19 - k);
+    }
+  }
   const int remainder = ((sum % 10) + 10) % 10;
   return static_cast<char16_t>(u'0' + (remainder == 0 ? 0 : 10 - remainder));
 }

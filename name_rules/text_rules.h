@@ -56,9 +56,16 @@ inline constexpr std::uint8_t ClassOf(char16_t c) { return c < CharClasses.size(
 
 // The union of the classes of text's characters.
 inline std::uint8_t ClassesIn(std::u16string_view text) {
-  std::uint8_t classes = 0;
-  for (const char16_t c : text) classes |= ClassOf(c);
-  return classes;
+  // Two characters a step, each with its own accumulator: the loop's own
+  // bookkeeping is half of what one character costs.
+  std::uint8_t even = 0, odd = 0;
+  std::size_t i = 0;
+  for (; i + 1 < text.size(); i += 2) {
+    even |= ClassOf(text[i]);
+    odd |= ClassOf(text[i + 1]);
+  }
+  if (i < text.size()) even |= ClassOf(text[i]);
+  return even | odd;
 }
 
 // True when text is empty or holds only spaces.
