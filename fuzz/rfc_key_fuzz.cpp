@@ -3,6 +3,7 @@
 // full name and, from 11 characters before it, a check character that the
 // rules recompute here on their own.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -19,12 +20,24 @@
 namespace claves::fuzz {
 namespace {
 
-// The two-digit value of a name character, or none.
-std::optional<int> NameValue(char16_t c) {
+// The two-digit value of a name character, from the first entry that names
+// it, or none.
+std::optional<int> SearchedNameValue(char16_t c) {
   for (const auto entry : CharValueTable) {
     if (entry[0] == c) return (entry[1] - u'0') * 10 + (entry[2] - u'0');
   }
   return std::nullopt;
+}
+
+// The same for every character below U+0100, searched once.
+const auto NameValuesBelow256 = [] {
+  std::array<std::optional<int>, 256> values{};
+  for (std::size_t c = 0; c < values.size(); ++c) values[c] = SearchedNameValue(static_cast<char16_t>(c));
+  return values;
+}();
+
+std::optional<int> NameValue(char16_t c) {
+  return c < NameValuesBelow256.size() ? NameValuesBelow256[c] : SearchedNameValue(c);
 }
 
 // The weighted sum over the digits "0" + the values of the full name, without

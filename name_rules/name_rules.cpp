@@ -127,13 +127,16 @@ struct StartsFound {
 StartsFound JoiningWordStartsIn(std::u16string_view part) {
   StartsFound found;
   std::uint64_t lastFour = 0;
-  for (std::size_t i = 0; i < part.size(); ++i) {
-    lastFour = lastFour << 16 | part[i];
-    if (part[i] != Space) continue;
+  std::size_t i = 0;
+  for (const char16_t c : part) {
+    lastFour = lastFour << 16 | c;
+    ++i;
+    if (c != Space) continue;
     for (std::size_t s = 0; s < PackedJoiningWordStarts.size(); ++s) {
       if ((lastFour & PackedJoiningWordStarts[s].mask) != PackedJoiningWordStarts[s].packed) continue;
       found.bits |= 1u << s;
-      const std::size_t begin = i + 1 - JoiningWordStarts[s].size();
+      // The start takes the characters before i; one more before it must be a space.
+      const std::size_t begin = i - JoiningWordStarts[s].size();
       if (begin > 0 && part[begin - 1] != Space) found.allAtWordStarts = false;
     }
   }
