@@ -60,17 +60,24 @@ class WeightedSum {
   // Adds text's characters and the classes of those it finds to classes;
   // false when a character has no value.
   bool Add(std::u16string_view text, std::uint8_t& classes) {
+    // In locals: classes, a byte, could alias the members, which would then
+    // be stored and read again for every character.
+    std::int64_t sum = sum_, previous = previous_;
+    std::uint8_t found = 0;
     for (const char16_t c : text) {
       if (c == u'\'') {
-        classes |= ApostropheClass;
+        found |= ApostropheClass;
         continue;
       }
       const DigitPairs& pairs = CharPairs(c);
       if (pairs.own < 0) return false;
-      sum_ += previous_ * pairs.timesPrevious + pairs.own;
-      previous_ = pairs.units;
-      classes |= pairs.classes;
+      sum += previous * pairs.timesPrevious + pairs.own;
+      previous = pairs.units;
+      found |= pairs.classes;
     }
+    sum_ = sum;
+    previous_ = previous;
+    classes |= found;
     return true;
   }
   // Every product is positive, so the sum leaves 32 bits exactly when its
