@@ -170,10 +170,14 @@ constexpr auto BeginsJoiningWord = [] {
 // ones meet it trimmed, so they must end before the spaces that end it.
 std::size_t JoiningWordLengthAt(std::u16string_view part, std::size_t at, std::size_t trimmedEnd) {
   if (part[at] >= BeginsJoiningWord.size() || !BeginsJoiningWord[part[at]]) return 0;
-  const std::u16string_view rest = part.substr(at);
   for (std::size_t w = 0; w < PrepositionList.size(); ++w) {
-    if (w > 0 && at + PrepositionList[w].size() > trimmedEnd) continue;
-    if (rest.starts_with(PrepositionList[w])) return PrepositionList[w].size();
+    const std::u16string_view word = PrepositionList[w];
+    const std::size_t end = w == 0 ? part.size() : trimmedEnd;
+    if (at + word.size() > end) continue;
+    // Character by character: most entries differ within their first three.
+    std::size_t i = 0;
+    while (i < word.size() && part[at + i] == word[i]) ++i;
+    if (i == word.size()) return word.size();
   }
   return 0;
 }

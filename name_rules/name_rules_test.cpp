@@ -54,6 +54,8 @@ constexpr NameCase kNameCases[] = {
     // Removing "DE LOS " at the end of a part as passed, then trimming, takes
     // the space after "DE LA " with it: only "DE " is left to find there.
     {u"DE LA DE LOS DE LOS ", u"Y DE LA DE LA ", u"DE LOS", u"LA", u"LA", u"LOS", u"LLLO"},
+    // A word of a joining word's first letter alone is none.
+    {u"PEREZ D Y LUNA", u"D LUNA Y", u"ANA", u"PEREZ D  LUNA", u"D LUNA Y", u"ANA", u"PEDX"},
     // A joining word at the end of a word is replaced, and the space put in can
     // complete another one.
     {u"FIDEL DE LA Y", u"YDE LA X", u"DEDE LA EL X", u"FI  Y", u"X", u"X", u"FIXX"},
