@@ -43,5 +43,12 @@ awk -F': ' '
       printf "%-28s %12.1f %12.1f %10.2f %10.2f\n", k, lo[k], med[k],
              lo[k] / lo["BM_Floor"], med[k] / med["BM_Floor"]
     }
+    # A routine with a floor of its own (BM_X_Floor for BM_X), against it.
+    for (i = 1; i <= names; ++i) {
+      k = order[i]
+      if ((k "_Floor") in lo)
+        printf "%-28s %12s %12s %10.2f %10.2f  (its own floor)\n", k, "", "",
+               lo[k] / lo[k "_Floor"], med[k] / med[k "_Floor"]
+    }
   }' "$json"
 echo "pinned to CPU $cpu of $(nproc), ${REPETITIONS:-10} repetitions"

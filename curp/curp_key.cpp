@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "date_piece.h"
+#include "key_writer.h"
 #include "name_rules.h"
 #include "text_rules.h"
 
@@ -28,8 +28,11 @@ constexpr auto CurpValues = IndexCurpAlphabet();
 
 int CurpValue(char16_t c) { return c < CurpValues.size() ? CurpValues[c] : -1; }
 
-// Repairs the "¥" that some keyboards and code pages give in place of "Ñ".
-void RepairEnye(std::u16string& part) { std::replace(part.begin(), part.end(), u'\u00A5', u'\u00D1'); }
+// Repairs the "¥" that some keyboards and code pages give in place of "Ñ";
+// classes are the part's, which tell whether it holds one.
+void RepairEnye(std::u16string& part, std::uint8_t classes) {
+  if (classes & YenClass) std::replace(part.begin(), part.end(), u'\u00A5', u'\u00D1');
+}
 
 }  // namespace
 
@@ -42,9 +45,13 @@ char16_t InternalConsonant(std::u16string_view part) {
 
 char16_t CurpCheckDigit(std::u16string_view key) {
   int sum = 0;
-  for (std::size_t k = 1; k <= CheckedLength; ++k) {
-    const int value = k <= key.size() ? CurpValue(key[k - 1]) : -1;
-    sum += value * static_cast<int>(19 - k);
+  if (key.size() >= CheckedLength) {
+    // The usual case, a loop of fixed length that the compiler lays out flat.
+    for (std::size_t k = 1; k <= CheckedLength; ++k) sum += CurpValue(key[k - 1]) * static_cast<int>(19 - k);
+  } else {
+    for (std::size_t k = 1; k <= CheckedLength; ++k) {
+      sum += (k <= key.size() ? CurpValue(key[k - 1]) : -1) * static_cast<int>(19 - k);
+    }
   }
   const int remainder = ((sum % 10) + 10) % 10;
   return static_cast<char16_t>(u'0' + (remainder == 0 ? 0 : 10 - remainder));
@@ -61,21 +68,27 @@ std::u16string Calc_CURP(std::u16string& Ap, std::u16string& Am, std::u16string&
                          const std::u16string& CveEnt) {
   try {
     if (IsBlank(Nm) || IsBlank(Ap) || !FB.ok()) return {};
-    RepairEnye(Ap);
-    RepairEnye(Am);
-    RepairEnye(Nm);
-    NormalizeNameParts(Ap, Am, Nm);
+    const PartClasses classes{ClassesIn(Ap), ClassesIn(Am), ClassesIn(Nm)};
+    RepairEnye(Ap, classes.ap);
+    RepairEnye(Am, classes.am);
+    RepairEnye(Nm, classes.nm);
+    NormalizeNameParts(Ap, Am, Nm, classes);
+    const LetterCode code = DrawLetterCode(Ap, Am, Nm);
 
-    std::u16string key = BuildLetterCode(Ap, Am, Nm);
-    key.reserve(18 + CveSexo.size() + CveEnt.size());
-    AppendDatePiece(key, FB);
-    key += CveSexo;
-    key += CveEnt;
-    key += InternalConsonant(Ap);
-    key += InternalConsonant(Am);
-    key += InternalConsonant(Nm);
-    key += u'0';
-    if (key.size() >= CheckedLength) key += CurpCheckDigit(key);
+    // letter code, yymmdd, sex, state, three consonants and "0", then the
+    // check digit once that makes 17 characters.
+    const std::size_t unchecked = code.View().size() + DatePieceLength + CveSexo.size() + CveEnt.size() + 4;
+    std::u16string key(unchecked + (unchecked >= CheckedLength ? 1 : 0), u'0');
+    KeyWriter write(key);
+    write.Put(code.View());
+    write.PutDate(FB);
+    write.Put(CveSexo);
+    write.Put(CveEnt);
+    write.Put(InternalConsonant(Ap));
+    write.Put(InternalConsonant(Am));
+    write.Put(InternalConsonant(Nm));
+    write.Put(u'0');
+    if (unchecked >= CheckedLength) write.Put(CurpCheckDigit(key));
     if (HoldsSurrogate(key)) return {};
     return key;
   } catch (...) {

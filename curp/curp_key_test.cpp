@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iterator>
 #include <string>
+
+#include "state_list.h"
 
 namespace claves {
 namespace {
@@ -147,6 +150,58 @@ TEST(CurpKey, CveStrTakesTheCodeBeforeTheColon) {
   EXPECT_EQ(CveStr(u""), u"");
   EXPECT_EQ(CveStr(u"NO COLON"), u"");
   EXPECT_EQ(CveStr(u"A:B:C"), u"A");
+}
+
+// The state list as the window offers it, entry 0 first, each with the CURP
+// of ROBLEDO MUÑOZ ELVIRA, born on 9 March 1987, sex code M, born there.
+struct StateCase {
+  std::u16string_view entry, want;
+};
+
+constexpr StateCase kStateCases[] = {
+    {u"AS: AGUASCALIENTES", u"ROME870309MASBXL08"},
+    {u"BC: BAJA CALIFORNIA", u"ROME870309MBCBXL03"},
+    {u"BS: BAJA CALIFORNIA SUR", u"ROME870309MBSBXL01"},
+    {u"CC: CAMPECHE", u"ROME870309MCCBXL06"},
+    {u"CS: CHIAPAS", u"ROME870309MCSBXL04"},
+    {u"CH: CHIHUAHUA", u"ROME870309MCHBXL06"},
+    {u"CL: COAHUILA", u"ROME870309MCLBXL02"},
+    {u"CM: COLIMA", u"ROME870309MCMBXL06"},
+    {u"DF: DISTRITO FEDERAL", u"ROME870309MDFBXL01"},
+    {u"DG: DURANGO", u"ROME870309MDGBXL05"},
+    {u"GT: GUANAJUATO", u"ROME870309MGTBXL00"},
+    {u"GR: GUERRERO", u"ROME870309MGRBXL02"},
+    {u"HG: HIDALGO", u"ROME870309MHGBXL07"},
+    {u"JC: JALISCO", u"ROME870309MJCBXL07"},
+    {u"MC: MÉXICO", u"ROME870309MMCBXL06"},
+    {u"MN: MICHOACÁN", u"ROME870309MMNBXL00"},
+    {u"MS: MORELOS", u"ROME870309MMSBXL04"},
+    {u"NT: NAYARIT", u"ROME870309MNTBXL01"},
+    {u"NL: NUEVO LEON", u"ROME870309MNLBXL05"},
+    {u"OC: OAXACA", u"ROME870309MOCBXL05"},
+    {u"PL: PUEBLA", u"ROME870309MPLBXL04"},
+    {u"QT: QUERETARO", u"ROME870309MQTBXL03"},
+    {u"QR: QUINTANA ROO", u"ROME870309MQRBXL05"},
+    {u"SP: SAN LUIS POTOSI", u"ROME870309MSPBXL03"},
+    {u"SL: SINALOA", u"ROME870309MSLBXL03"},
+    {u"SR: SONORA", u"ROME870309MSRBXL01"},
+    {u"TC: TABASCO", u"ROME870309MTCBXL00"},
+    {u"TS: TAMAULIPAS", u"ROME870309MTSBXL08"},
+    {u"TL: TLAXCALA", u"ROME870309MTLBXL06"},
+    {u"VZ: VERACRUZ", u"ROME870309MVZBXL02"},
+    {u"YN: YUCATÁN", u"ROME870309MYNBXL09"},
+    {u"ZS: ZACATECAS", u"ROME870309MZSBXL06"},
+    {u"NE: EXTRANJERO", u"ROME870309MNEBXL07"},
+};
+
+TEST(CurpKey, EveryStateOfTheListGivesItsKey) {
+  ASSERT_EQ(StateList.size(), std::size(kStateCases));
+  for (std::size_t i = 0; i < StateList.size(); ++i) {
+    SCOPED_TRACE(testing::PrintToString(kStateCases[i].entry));
+    EXPECT_EQ(StateList[i], kStateCases[i].entry);
+    EXPECT_EQ(Curp(u"ROBLEDO", u"MUÑOZ", u"ELVIRA", Date(1987, 3, 9), u"M", CveStr(StateList[i])),
+              kStateCases[i].want);
+  }
 }
 
 TEST(CurpKey, MillionCharacterNamesGiveTheirKey) {

@@ -102,6 +102,11 @@ void CheckCurp(const CurpInput& in) {
 }  // namespace
 }  // namespace claves::fuzz
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  claves::fuzz::ReadFuzzFlags(*argc, *argv);
+  return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace claves::fuzz;
   FuzzBytes bytes(data, size);

@@ -1,7 +1,7 @@
 // Turns libFuzzer's bytes into the inputs a window can hand to the key core:
 // name parts of any UTF-16 content and length and a date of the picker's
-// range. A few bytes reach a million-character run, so
-// the fuzzer explores long names without long inputs.
+// range. A few bytes reach a million-character run, so the kept long inputs
+// stay small files; while fuzzing, parts stop at about a thousand characters.
 #pragma once
 
 #include <array>
@@ -52,11 +52,28 @@ inline constexpr std::array<std::u16string_view, 14> NameWords{
     u"JOSE ",   u"MARIA ",  u"JOSE",   u"MARIA", u"DE",  u"'",  u"\U0001F600",
 };
 
-// A part never grows past this; the RFC's 32-bit sum overflows within two.
-inline constexpr std::size_t MaxPartLength = std::size_t{1} << 21;
+// While fuzzing a part stops growing here: every branch of the rules is
+// within reach of a thousand characters (the rules look at words of up to
+// seven and at the first few positions), and each execution stays short.
+inline constexpr std::size_t FuzzingPartLength = 1024;
+
+// With --long-runs (the kept long inputs) a part grows to this: the 16-bit
+// vowel position is passed within 32,768 characters and the RFC's 32-bit sum
+// within two such parts.
+inline constexpr std::size_t LongPartLength = std::size_t{1} << 21;
+
+inline std::size_t MaxPartLength = FuzzingPartLength;
+
+// Reads the targets' own flag from libFuzzer's command line, which passes
+// flags that start with "--" on untouched.
+inline void ReadFuzzFlags(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--long-runs") MaxPartLength = LongPartLength;
+  }
+}
 
 // The op byte of a long run. Not 0x00 or 0xFF, which libFuzzer's mutations
-// favour: long runs are slow under the sanitizers and should stay rare.
+// favour, so that runs up to the cap stay less common than short parts.
 inline constexpr std::uint8_t LongRunOp = 0xE5;
 
 // A name part, read as a list of operations, each one byte:
@@ -68,7 +85,8 @@ inline constexpr std::uint8_t LongRunOp = 0xE5;
 // except LongRunOp, which repeats it more:
 //   0xE5 n        (n + 1) * 256 times, n not 0xE5: up to 65,536;
 //   0xE5 0xE5 n   (n + 1) * 16,384 times: up to 4,194,304.
-// A part stops growing at MaxPartLength.
+// A part stops growing at MaxPartLength: 1,024 characters while
+// fuzzing, about two million with --long-runs.
 inline std::u16string ReadNamePart(FuzzBytes& bytes) {
   std::u16string part;
   std::u16string last;
@@ -86,7 +104,8 @@ inline std::u16string ReadNamePart(FuzzBytes& bytes) {
         scale = count == LongRunOp ? 16384 : 256;
         if (count == LongRunOp) count = bytes.Byte();
       }
-      const std::size_t times = (count + 1) * scale;
+      // Repeating nothing adds nothing: no need to count it out.
+      const std::size_t times = last.empty() ? 0 : (count + 1) * scale;
       for (std::size_t i = 0; i < times && part.size() + last.size() <= MaxPartLength; ++i) {
         part += last;
       }

@@ -26,9 +26,11 @@ std::u16string Trimmed(std::u16string_view text) {
 // Every occurrence of word, left to right and without overlap, replaced by
 // one space; then trimmed.
 std::u16string ReplacedAndTrimmed(const std::u16string& part, std::u16string_view word) {
+  std::size_t at = part.find(word);
+  if (at == std::u16string::npos) return Trimmed(part);
   std::u16string out;
   std::size_t from = 0;
-  for (std::size_t at = part.find(word); at != std::u16string::npos; at = part.find(word, from)) {
+  for (; at != std::u16string::npos; at = part.find(word, from)) {
     out.append(part, from, at - from);
     out += u' ';
     from = at + word.size();
@@ -92,6 +94,11 @@ void CheckLetterCode(std::u16string ap, std::u16string am, std::u16string nm) {
 
 }  // namespace
 }  // namespace claves::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  claves::fuzz::ReadFuzzFlags(*argc, *argv);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace claves::fuzz;

@@ -4,6 +4,7 @@
 // rules recompute here on their own.
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -20,12 +21,24 @@
 namespace claves::fuzz {
 namespace {
 
-// The two-digit value of a name character, or none.
-std::optional<int> NameValue(char16_t c) {
+// The two-digit value of a name character, from the first entry that names
+// it, or none.
+std::optional<int> SearchedNameValue(char16_t c) {
   for (const auto entry : CharValueTable) {
     if (entry[0] == c) return (entry[1] - u'0') * 10 + (entry[2] - u'0');
   }
   return std::nullopt;
+}
+
+// The same for every character below U+0100, searched once.
+const auto NameValuesBelow256 = [] {
+  std::array<std::optional<int>, 256> values{};
+  for (std::size_t c = 0; c < values.size(); ++c) values[c] = SearchedNameValue(static_cast<char16_t>(c));
+  return values;
+}();
+
+std::optional<int> NameValue(char16_t c) {
+  return c < NameValuesBelow256.size() ? NameValuesBelow256[c] : SearchedNameValue(c);
 }
 
 // The weighted sum over the digits "0" + the values of the full name, without
@@ -112,6 +125,11 @@ void CheckRfc(const RfcInput& in) {
 
 }  // namespace
 }  // namespace claves::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  claves::fuzz::ReadFuzzFlags(*argc, *argv);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace claves::fuzz;

@@ -13,6 +13,13 @@ namespace {
 constexpr std::u16string_view LeadingJose = u"JOSE ";
 constexpr std::u16string_view LeadingMaria = u"MARIA ";
 
+// Four characters packed into one number, for comparing codes in one step.
+constexpr std::uint64_t PackCode(std::u16string_view code) {
+  std::uint64_t packed = 0;
+  for (const char16_t c : code) packed = packed << 16 | c;
+  return packed;
+}
+
 // Replaces every occurrence of word by one space, left to right and without
 // overlap, then trims; true when there was an occurrence. Works in place in
 // one pass: each replacement is shorter than the word it replaces, so the
@@ -50,13 +57,6 @@ void RemoveApostrophes(std::u16string& part) {
   if (std::erase(part, u'\'') > 0) TrimInPlace(part);
 }
 
-// Four characters packed into one number, for comparing codes in one step.
-constexpr std::uint64_t PackCode(std::u16string_view code) {
-  std::uint64_t packed = 0;
-  for (const char16_t c : code) packed = packed << 16 | c;
-  return packed;
-}
-
 // InconvenientWords packed and sorted for a binary search. The words are all
 // different, so finding any equal word is finding the first one.
 constexpr auto SortedInconvenientWords = [] {
@@ -71,103 +71,220 @@ bool IsInconvenientWord(std::u16string_view code) {
                             PackCode(code));
 }
 
-// True when the first two characters of some joining word stand somewhere in
-// part. Without them no joining word occurs, and replacing them all comes down
-// to one trim: a single quick scan for most names.
-bool MayHoldJoiningWord(std::u16string_view part) {
-  // The distinct two-character starts of the joining words, found once.
-  static constexpr auto Starts = [] {
-    std::array<std::u16string_view, PrepositionList.size()> starts{};
-    std::size_t count = 0;
-    for (const auto word : PrepositionList) {
-      const auto start = word.substr(0, 2);
-      if (std::find(starts.begin(), starts.begin() + count, start) == starts.begin() + count) {
-        starts[count++] = start;
-      }
-    }
-    return std::pair{starts, count};
-  }();
-  const auto& [starts, count] = Starts;
-  for (std::size_t i = 0; i + 1 < part.size(); ++i) {
-    for (std::size_t k = 0; k < count; ++k) {
-      if (part[i] == starts[k][0] && part[i + 1] == starts[k][1]) return true;
+// Every joining word begins with one of these, each a joining word itself:
+// a part holds some joining word exactly when it holds one of them, and a
+// joining word can occur only where its start does.
+constexpr std::array<std::u16string_view, 3> JoiningWordStarts{u"DE ", u"DEL ", u"Y "};
+
+// Bit i stands for JoiningWordStarts[i]; for each joining word, the bit of
+// the start it begins with.
+constexpr auto StartOfJoiningWord = [] {
+  std::array<unsigned, PrepositionList.size()> bits{};
+  for (std::size_t w = 0; w < PrepositionList.size(); ++w) {
+    for (std::size_t s = 0; s < JoiningWordStarts.size(); ++s) {
+      if (PrepositionList[w].starts_with(JoiningWordStarts[s])) bits[w] = 1u << s;
     }
   }
-  return false;
+  return bits;
+}();
+static_assert(std::all_of(StartOfJoiningWord.begin(), StartOfJoiningWord.end(), [](unsigned bit) { return bit != 0; }));
+static_assert(std::all_of(JoiningWordStarts.begin(), JoiningWordStarts.end(), [](std::u16string_view start) {
+  return std::find(PrepositionList.begin(), PrepositionList.end(), start) != PrepositionList.end();
+}));
+
+// A joining-word start packed as PackCode packs it, with a mask over the
+// characters it has: the last characters read, packed the same way, end with
+// the start exactly when they agree under the mask.
+struct PackedStart {
+  std::uint64_t packed, mask;
+};
+
+constexpr auto PackedJoiningWordStarts = [] {
+  std::array<PackedStart, JoiningWordStarts.size()> packed{};
+  for (std::size_t s = 0; s < JoiningWordStarts.size(); ++s) {
+    const std::size_t bits = 16 * JoiningWordStarts[s].size();
+    packed[s] = {PackCode(JoiningWordStarts[s]), bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1};
+  }
+  return packed;
+}();
+static_assert(std::all_of(JoiningWordStarts.begin(), JoiningWordStarts.end(),
+                          [](std::u16string_view start) { return start.size() <= 4 && start.ends_with(Space); }));
+
+// True when text, read up to and including position last, ends with word.
+constexpr bool EndsAt(std::u16string_view text, std::size_t last, std::u16string_view word) {
+  if (last + 1 < word.size()) return false;
+  return text.substr(last + 1 - word.size(), word.size()) == word;
 }
 
-// Each replacement ends in a trim, so a part that no later word can occur in
-// is final: one without spaces (every joining word holds one, and trimming
-// has nothing to do), or, after a replacement, one without any joining word's
-// start.
+// What one pass over a part finds out about the joining-word starts in it.
+struct StartsFound {
+  unsigned bits = 0;            // of the starts that occur
+  bool allAtWordStarts = true;  // each at the part's first character or after a space
+};
+
+// Each start ends in a space, so the last four characters read are compared
+// at each space only.
+StartsFound JoiningWordStartsIn(std::u16string_view part) {
+  StartsFound found;
+  std::uint64_t lastFour = 0;
+  std::size_t i = 0;
+  for (const char16_t c : part) {
+    lastFour = lastFour << 16 | c;
+    ++i;
+    if (c != Space) continue;
+    for (std::size_t s = 0; s < PackedJoiningWordStarts.size(); ++s) {
+      if ((lastFour & PackedJoiningWordStarts[s].mask) != PackedJoiningWordStarts[s].packed) continue;
+      found.bits |= 1u << s;
+      // The start takes the characters before i; one more before it must be a space.
+      const std::size_t begin = i - JoiningWordStarts[s].size();
+      if (begin > 0 && part[begin - 1] != Space) found.allAtWordStarts = false;
+    }
+  }
+  return found;
+}
+
+// Runs the entries in list order, each followed by a trim, but searches only
+// for those whose start occurs: any other entry has nothing to replace, and
+// its pass is a trim alone. Removing characters at the ends makes no start
+// occur, so the starts are looked for again only after a replacement.
+void ReplaceJoiningWordsEntryByEntry(std::u16string& part, unsigned starts) {
+  for (std::size_t w = 0; w < PrepositionList.size() && starts != 0; ++w) {
+    if (!(starts & StartOfJoiningWord[w])) {
+      TrimInPlace(part);
+    } else if (ReplaceJoiningWord(part, PrepositionList[w])) {
+      starts = JoiningWordStartsIn(part).bits;
+    }
+  }
+  TrimInPlace(part);
+}
+
+// The characters that some joining word begins with, by character code.
+constexpr auto BeginsJoiningWord = [] {
+  std::array<bool, 256> begins{};
+  for (const auto word : PrepositionList) begins[word.front()] = true;
+  return begins;
+}();
+
+// The length of the first entry, in list order, that part holds from
+// position at on, or 0. The first entry meets the part as passed; the later
+// ones meet it trimmed, so they must end before the spaces that end it.
+std::size_t JoiningWordLengthAt(std::u16string_view part, std::size_t at, std::size_t trimmedEnd) {
+  if (part[at] >= BeginsJoiningWord.size() || !BeginsJoiningWord[part[at]]) return 0;
+  for (std::size_t w = 0; w < PrepositionList.size(); ++w) {
+    const std::u16string_view word = PrepositionList[w];
+    const std::size_t end = w == 0 ? part.size() : trimmedEnd;
+    if (at + word.size() > end) continue;
+    // Character by character: most entries differ within their first three.
+    std::size_t i = 0;
+    while (i < word.size() && part[at + i] == word[i]) ++i;
+    if (i == word.size()) return word.size();
+  }
+  return 0;
+}
+
+// When every joining-word start stands at the part's first character or
+// after a space, the entry-by-entry passes come down to one pass from left to
+// right. Every entry begins with a start, so it can occur only at a word's
+// first character; two entries that occur there overlap, and the first in list
+// order is replaced, as its pass comes first; no two occurrences at different
+// word starts overlap, since no entry holds a space followed by its first
+// letter. The space put in follows a space or the part's start, and in every
+// entry each space follows a letter, so it makes no new occurrence. The trims
+// in between remove no space that a later entry needs, as long as the part
+// keeps its last word: no later entry reaches into it, since it has no space
+// after it; only the first entry, which meets the part untrimmed, can end in
+// the spaces after it. False, with the part unchanged, when it does.
+bool ReplaceJoiningWordsInOnePass(std::u16string& part) {
+  const std::size_t trimmedEnd = part.find_last_not_of(Space) + 1;
+  if (trimmedEnd < part.size() && EndsAt(part, trimmedEnd, PrepositionList.front())) return false;
+  std::size_t write = 0;
+  bool wordStart = true;
+  for (std::size_t read = 0; read < part.size();) {
+    const std::size_t length = wordStart ? JoiningWordLengthAt(part, read, trimmedEnd) : 0;
+    if (length > 0) {
+      part[write++] = Space;
+      read += length;
+      continue;
+    }
+    wordStart = part[read] == Space;
+    part[write++] = part[read++];
+  }
+  part.resize(write);
+  TrimInPlace(part);
+  return true;
+}
+
 void ReplaceJoiningWords(std::u16string& part) {
-  if (part.find(Space) == std::u16string::npos) return;
-  if (!MayHoldJoiningWord(part)) {
-    TrimInPlace(part);
-    return;
-  }
-  for (const auto word : PrepositionList) {
-    if (ReplaceJoiningWord(part, word) && !MayHoldJoiningWord(part)) return;
-    if (part.find(Space) == std::u16string::npos) return;
-  }
+  const StartsFound starts = JoiningWordStartsIn(part);
+  if (starts.bits != 0 && starts.allAtWordStarts && ReplaceJoiningWordsInOnePass(part)) return;
+  ReplaceJoiningWordsEntryByEntry(part, starts.bits);
 }
 
 }  // namespace
 
 void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& Nm) {
-  // The three parts are cleaned independently of one another.
-  ReplaceJoiningWords(Ap);
-  ReplaceJoiningWords(Am);
-  ReplaceJoiningWords(Nm);
-  DropLeadingWord(Nm, LeadingJose);
-  DropLeadingWord(Nm, LeadingMaria);
-  RemoveApostrophes(Ap);
-  RemoveApostrophes(Am);
-  RemoveApostrophes(Nm);
+  NormalizeNameParts(Ap, Am, Nm, {ClassesIn(Ap), ClassesIn(Am), ClassesIn(Nm)});
 }
 
-std::u16string BuildLetterCode(const std::u16string& Ap, const std::u16string& Am,
-                               const std::u16string& Nm) {
-  std::u16string code;
-  code.reserve(4);
+void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& Nm, PartClasses classes) {
+  // The three parts are cleaned independently of one another. Without a
+  // space a part holds no joining word and has nothing to trim; joining words
+  // hold no apostrophe, so a part without one before has none after.
+  if (classes.ap & SpaceClass) ReplaceJoiningWords(Ap);
+  if (classes.am & SpaceClass) ReplaceJoiningWords(Am);
+  if (classes.nm & SpaceClass) ReplaceJoiningWords(Nm);
+  DropLeadingWord(Nm, LeadingJose);
+  DropLeadingWord(Nm, LeadingMaria);
+  if (classes.ap & ApostropheClass) RemoveApostrophes(Ap);
+  if (classes.am & ApostropheClass) RemoveApostrophes(Am);
+  if (classes.nm & ApostropheClass) RemoveApostrophes(Nm);
+}
+
+LetterCode DrawLetterCode(std::u16string_view Ap, std::u16string_view Am, std::u16string_view Nm) {
+  LetterCode code;
   const std::size_t length = Ap.size();
   if (length == 0) return code;
 
-  code += CharAt(Ap, 1);
+  code.Add(CharAt(Ap, 1));
   if (length <= 2) {
     if (!Am.empty()) {
-      code += CharAt(Am, 1);
-      code += CharAt(Nm, 1);
-      code += CharAt(Nm, 2);
+      code.Add(CharAt(Am, 1));
+      code.Add(CharAt(Nm, 1));
+      code.Add(CharAt(Nm, 2));
     } else {
-      code += CharAt(Nm, 1);
-      code += CharAt(Nm, 2);
+      code.Add(CharAt(Nm, 1));
+      code.Add(CharAt(Nm, 2));
       if (Nm.size() > 2) {
-        code += CharAt(Nm, 3);
+        code.Add(CharAt(Nm, 3));
       } else if (Nm.size() == 2) {
-        code += u'X';
+        code.Add(u'X');
       }
     }
   } else {
     const auto vowel = std::find_if(Ap.begin() + 1, Ap.end(), IsCapitalVowel);
     if (vowel == Ap.end()) {
-      code += CharAt(Ap, 2);
+      code.Add(CharAt(Ap, 2));
     } else {
       const std::size_t position = static_cast<std::size_t>(vowel - Ap.begin()) + 1;
       if (position > MaxVowelPosition) throw std::overflow_error("vowel position");
-      code += *vowel;
+      code.Add(*vowel);
     }
     if (!Am.empty()) {
-      code += CharAt(Am, 1);
-      code += CharAt(Nm, 1);
+      code.Add(CharAt(Am, 1));
+      code.Add(CharAt(Nm, 1));
     } else {
-      code += CharAt(Nm, 1);
-      code += CharAt(Nm, 2);
+      code.Add(CharAt(Nm, 1));
+      code.Add(CharAt(Nm, 2));
     }
   }
 
-  if (code.size() == 4 && IsInconvenientWord(code)) code[3] = u'X';
+  if (code.View().size() == 4 && IsInconvenientWord(code.View())) code.ReplaceLast(u'X');
   return code;
+}
+
+std::u16string BuildLetterCode(const std::u16string& Ap, const std::u16string& Am,
+                               const std::u16string& Nm) {
+  return std::u16string(DrawLetterCode(Ap, Am, Nm).View());
 }
 
 }  // namespace claves

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -32,9 +33,37 @@ inline constexpr std::size_t MaxVowelPosition = 32767;
 // "JOSE " or "MARIA " of the given names, and apostrophes. Never fails.
 void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& Nm);
 
-// BuildLetterCode() returns the 0 to 4 characters drawn from the cleaned parts,
-// after the inconvenient-word filter. Throws std::overflow_error when the first
-// vowel of Ap stands beyond MaxVowelPosition.
+// The classes (CharClass bits) of the three parts, for a caller that has
+// passed over them already.
+struct PartClasses {
+  std::uint8_t ap, am, nm;
+};
+
+// The same cleaning, for parts whose classes the caller found in its own pass
+// over them: a step runs only on the parts it can change.
+void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& Nm, PartClasses classes);
+
+// A letter code of 0 to 4 characters, held without allocating.
+class LetterCode {
+ public:
+  void Add(std::u16string_view c) {
+    if (!c.empty()) chars_[size_++] = c.front();
+  }
+  void Add(char16_t c) { chars_[size_++] = c; }
+  void ReplaceLast(char16_t c) { chars_[size_ - 1] = c; }
+  std::u16string_view View() const { return {chars_.data(), size_}; }
+
+ private:
+  std::array<char16_t, 4> chars_{};
+  std::size_t size_ = 0;
+};
+
+// DrawLetterCode() draws the letter code from the cleaned parts, after the
+// inconvenient-word filter. Throws std::overflow_error when the first vowel of
+// Ap stands beyond MaxVowelPosition.
+LetterCode DrawLetterCode(std::u16string_view Ap, std::u16string_view Am, std::u16string_view Nm);
+
+// BuildLetterCode() returns the same letter code as a string.
 std::u16string BuildLetterCode(const std::u16string& Ap, const std::u16string& Am,
                                const std::u16string& Nm);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -49,14 +51,29 @@ constexpr NameCase kNameCases[] = {
     {u"VALLE DEL", u"VALLE DEL ", u"VALLE DE LOS ", u"VALLE DEL", u"VALLE DEL", u"VALLE", u"VAVV"},
     {u"VALLE DE LOS", u"PEREZ", u"ANA", u"VALLE  LOS", u"PEREZ", u"ANA", u"VAPA"},
     {u"DE LOS DE LAS DE LA DE EL DEL DE Y ROSA", u"", u"MARIA DE LA LUZ", u"ROSA", u"", u"LUZ", u"ROLU"},
+    // Removing "DE LOS " at the end of a part as passed, then trimming, takes
+    // the space after "DE LA " with it: only "DE " is left to find there.
+    {u"DE LA DE LOS DE LOS ", u"Y DE LA DE LA ", u"DE LOS", u"LA", u"LA", u"LOS", u"LLLO"},
+    // A word of a joining word's first letter alone is none.
+    {u"PEREZ D Y LUNA", u"D LUNA Y", u"ANA", u"PEREZ D  LUNA", u"D LUNA Y", u"ANA", u"PEDX"},
+    // A joining word at the end of a word is replaced, and the space put in can
+    // complete another one.
+    {u"FIDEL DE LA Y", u"YDE LA X", u"DEDE LA EL X", u"FI  Y", u"X", u"X", u"FIXX"},
     // Leading given names are dropped once each, JOSE before MARIA.
     {u"GARCIA", u"LOPEZ", u"JOSE JOSE LUIS", u"GARCIA", u"LOPEZ", u"JOSE LUIS", u"GALJ"},
     {u"GARCIA", u"LOPEZ", u"JOSE", u"GARCIA", u"LOPEZ", u"JOSE", u"GALJ"},
     {u"GARCIA", u"LOPEZ", u"MARIA", u"GARCIA", u"LOPEZ", u"MARIA", u"GALM"},
     {u"GARCIA", u"LOPEZ", u"JOSÉ LUIS", u"GARCIA", u"LOPEZ", u"JOSÉ LUIS", u"GALJ"},
     {u"GARCIA", u"LOPEZ", u"JOSE  ", u"GARCIA", u"LOPEZ", u"JOSE", u"GALJ"},
+    // Only the whole word followed by its space is dropped, not a name that starts with it.
+    {u"PEREZ", u"LOPEZ", u"JOSEFINA", u"PEREZ", u"LOPEZ", u"JOSEFINA", u"PELJ"},
+    {u"PEREZ", u"LOPEZ", u"MARIANA", u"PEREZ", u"LOPEZ", u"MARIANA", u"PELM"},
+    {u"PEREZ", u"LOPEZ", u"JOSE MARIANA", u"PEREZ", u"LOPEZ", u"MARIANA", u"PELM"},
     // Apostrophes leave the given names too; lower case is never a vowel.
     {u"PEREZ", u"", u"'ANA", u"PEREZ", u"", u"ANA", u"PEAN"},
+    // Removing an apostrophe can leave a space at an end, which is trimmed.
+    {u"' AB", u"PEREZ", u"LUIS", u"AB", u"PEREZ", u"LUIS", u"APLU"},
+    {u"GARCIA", u"LOPEZ '", u"ANA", u"GARCIA", u"LOPEZ", u"ANA", u"GALA"},
     {u"Perez", u"Lopez", u"Ana", u"Perez", u"Lopez", u"Ana", u"PeLA"},
     // Tabs and non-breaking spaces are not trimmed.
     {u"\tPEREZ", u"LOPEZ\u00A0", u"ANA", u"\tPEREZ", u"LOPEZ\u00A0", u"ANA", u"\tELA"},
@@ -78,14 +95,44 @@ TEST(NameRules, NormalisesAndDrawsLetterCode) {
   }
 }
 
+// The inconvenient words as the rules list them, written out here so that a
+// slip in the product's own table shows.
+constexpr std::u16string_view kInconvenientWords[] = {
+    u"BUEI", u"BUEY", u"CACA", u"CACO", u"CAGA", u"CAGO", u"CAKA", u"CAKO", u"COGE",
+    u"COJA", u"COJE", u"COJI", u"COJO", u"CULO", u"FETO", u"GUEY", u"JOTO", u"KACA",
+    u"KACO", u"KAGA", u"KAGO", u"KOGE", u"KOJO", u"KAKA", u"KULO", u"LOCA", u"LOCO",
+    u"LOKA", u"LOKO", u"MAME", u"MAMO", u"MEAR", u"MEAS", u"MEON", u"MION", u"MOCO",
+    u"MULA", u"PEDA", u"PEDO", u"PENE", u"PUTA", u"PUTO", u"QULO", u"RATA", u"RUIN",
+};
+
+// The letter code of names whose code is exactly code: the short-surname form
+// takes its four letters from Ap, Am and Nm directly.
+std::u16string CodeOfNamesSpelling(std::u16string_view code) {
+  return BuildLetterCode(std::u16string(code.substr(0, 1)), std::u16string(code.substr(1, 1)),
+                         std::u16string(code.substr(2, 2)));
+}
+
 TEST(NameRules, EveryInconvenientWordEndsInX) {
-  for (const auto word : InconvenientWords) {
+  for (const auto word : kInconvenientWords) {
     SCOPED_TRACE(Show(word));
-    // Build names whose letter code is exactly the word: the short-surname
-    // form takes the code's four letters from Ap, Am and Nm directly.
-    const std::u16string ap(word.substr(0, 1)), am(word.substr(1, 1)), nm(word.substr(2, 2));
-    const std::u16string want = std::u16string(word.substr(0, 3)) + u"X";
-    EXPECT_EQ(BuildLetterCode(ap, am, nm), want);
+    EXPECT_EQ(CodeOfNamesSpelling(word), std::u16string(word.substr(0, 3)) + u"X");
+  }
+}
+
+TEST(NameRules, CodesOutsideTheListStayAsTheyAre) {
+  // Every word with another last letter: a misspelt entry in the product's
+  // table would filter one of these.
+  const auto listed = [](std::u16string_view code) {
+    return std::find(std::begin(kInconvenientWords), std::end(kInconvenientWords), code) !=
+           std::end(kInconvenientWords);
+  };
+  for (const auto word : kInconvenientWords) {
+    for (char16_t last = u'A'; last <= u'Z'; ++last) {
+      const std::u16string code = std::u16string(word.substr(0, 3)) + last;
+      if (listed(code)) continue;
+      SCOPED_TRACE(Show(code));
+      EXPECT_EQ(CodeOfNamesSpelling(code), code);
+    }
   }
 }
 

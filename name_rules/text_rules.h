@@ -4,6 +4,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,7 @@ inline std::u16string_view CharAt(std::u16string_view text, std::size_t k) {
 
 // Removes leading and trailing spaces in place, without allocating.
 inline void TrimInPlace(std::u16string& text) {
+  if (text.empty() || (text.front() != Space && text.back() != Space)) return;
   const auto last = text.find_last_not_of(Space);
   if (last == std::u16string::npos) {
     text.clear();
@@ -31,6 +34,39 @@ inline void TrimInPlace(std::u16string& text) {
   }
   text.resize(last + 1);
   text.erase(0, text.find_first_not_of(Space));
+}
+
+// The characters that a cleaning step acts on, as bits: a part's classes,
+// found in one pass, tell which steps can change it.
+enum CharClass : std::uint8_t {
+  SpaceClass = 1,       // U+0020: joining words end in one, trimming removes it
+  ApostropheClass = 2,  // "'": removed from the parts
+  YenClass = 4,         // "¥": repaired into "Ñ" in the CURP
+};
+
+// The class of every character below U+0100; all the others have none.
+inline constexpr auto CharClasses = [] {
+  std::array<std::uint8_t, 256> classes{};
+  classes[Space] = SpaceClass;
+  classes[u'\''] = ApostropheClass;
+  classes[u'\u00A5'] = YenClass;
+  return classes;
+}();
+
+inline constexpr std::uint8_t ClassOf(char16_t c) { return c < CharClasses.size() ? CharClasses[c] : 0; }
+
+// The union of the classes of text's characters.
+inline std::uint8_t ClassesIn(std::u16string_view text) {
+  // Two characters a step, each with its own accumulator: the loop's own
+  // bookkeeping is half of what one character costs.
+  std::uint8_t even = 0, odd = 0;
+  std::size_t i = 0;
+  for (; i + 1 < text.size(); i += 2) {
+    even |= ClassOf(text[i]);
+    odd |= ClassOf(text[i + 1]);
+  }
+  if (i < text.size()) even |= ClassOf(text[i]);
+  return even | odd;
 }
 
 // True when text is empty or holds only spaces.

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
-#include "date_piece.h"
+#include "key_writer.h"
 #include "name_rules.h"
 #include "text_rules.h"
 
@@ -13,17 +14,26 @@ namespace {
 // The tables indexed by character code, derived from their lists at compile
 // time. Every character of both lists lies below U+0100.
 
-// A character's value as its two digits; tens is -1 for no entry.
-struct ValueDigits {
-  std::int8_t tens = -1, units = 0;
+// What a character adds to the differentiator's weighted sum. With tens t
+// and units u, its digits make two pairs, (previous units, t) and (t, u), so
+// it adds previous units * 10t + t * t + (10t + u) * u.
+struct DigitPairs {
+  std::int16_t own = -1;            // t * t + (10t + u) * u; -1: no entry
+  std::int16_t timesPrevious = 0;   // 10t
+  std::int16_t units = 0;
+  std::uint8_t classes = 0;         // the character's CharClass bits
 };
 
-constexpr auto CharValueDigits = [] {
-  std::array<ValueDigits, 256> index{};
+// Indexed by character code; the last entry stands for every character from
+// U+0100 on, none of which has a value.
+constexpr auto CharDigitPairs = [] {
+  std::array<DigitPairs, 257> index{};
   for (const auto entry : CharValueTable) {
-    if (index[entry[0]].tens < 0) {
-      index[entry[0]] = {static_cast<std::int8_t>(entry[1] - u'0'), static_cast<std::int8_t>(entry[2] - u'0')};
-    }
+    DigitPairs& pairs = index[entry[0]];
+    if (pairs.own >= 0) continue;  // the first entry of a character counts
+    const int tens = entry[1] - u'0', units = entry[2] - u'0';
+    pairs = {static_cast<std::int16_t>(tens * tens + (10 * tens + units) * units),
+             static_cast<std::int16_t>(10 * tens), static_cast<std::int16_t>(units), ClassOf(entry[0])};
   }
   return index;
 }();
@@ -37,7 +47,7 @@ constexpr auto CheckValues = [] {
   return index;
 }();
 
-ValueDigits CharValue(char16_t c) { return c < CharValueDigits.size() ? CharValueDigits[c] : ValueDigits{}; }
+const DigitPairs& CharPairs(char16_t c) { return CharDigitPairs[std::min<std::size_t>(c, CharDigitPairs.size() - 1)]; }
 int CheckValue(char16_t c) { return c < CheckValues.size() ? CheckValues[c] : 0; }
 
 // The differentiator reads the full name (the parts joined by single spaces)
@@ -47,25 +57,37 @@ int CheckValue(char16_t c) { return c < CheckValues.size() ? CheckValues[c] : 0;
 // out, and O'HIGGINS is valued as OHIGGINS.
 class WeightedSum {
  public:
-  // False when a character has no value or the sum leaves 32 bits.
-  bool Add(std::u16string_view text) {
+  // Adds text's characters and the classes of those it finds to classes;
+  // false when a character has no value.
+  bool Add(std::u16string_view text, std::uint8_t& classes) {
+    // In locals: classes, a byte, could alias the members, which would then
+    // be stored and read again for every character.
+    std::int64_t sum = sum_, previous = previous_;
+    std::uint8_t found = 0;
     for (const char16_t c : text) {
-      if (c == u'\'') continue;
-      const auto [tens, units] = CharValue(c);
-      if (tens < 0) return false;
-      // The character's two digits make two pairs: the previous digit with
-      // its tens, and its tens with its units.
-      const std::int32_t products = (previous_ * 10 + tens) * tens + (tens * 10 + units) * units;
-      previous_ = units;
-      if (__builtin_add_overflow(sum_, products, &sum_)) return false;
+      if (c == u'\'') {
+        found |= ApostropheClass;
+        continue;
+      }
+      const DigitPairs& pairs = CharPairs(c);
+      if (pairs.own < 0) return false;
+      sum += previous * pairs.timesPrevious + pairs.own;
+      previous = pairs.units;
+      found |= pairs.classes;
     }
+    sum_ = sum;
+    previous_ = previous;
+    classes |= found;
     return true;
   }
-  std::int32_t Total() const { return sum_; }
+  // Every product is positive, so the sum leaves 32 bits exactly when its
+  // total does: the total is kept in 64 and checked once.
+  bool FitsIn32Bits() const { return sum_ <= std::numeric_limits<std::int32_t>::max(); }
+  std::int32_t Total() const { return static_cast<std::int32_t>(sum_); }
 
  private:
-  std::int32_t sum_ = 0;
-  int previous_ = 0;
+  std::int64_t sum_ = 0;
+  std::int64_t previous_ = 0;
 };
 
 char16_t DifferentiatorSymbol(std::int32_t value) {
@@ -94,18 +116,29 @@ std::u16string Calc_RFC(std::u16string& Ap, std::u16string& Am, std::u16string& 
   try {
     if (!FB.ok()) return {};
     WeightedSum sum;
-    if (!sum.Add(Ap) || !sum.Add(u" ") || !sum.Add(Am) || !sum.Add(u" ") || !sum.Add(Nm)) return {};
-    if (sum.Total() < 100) return {};
+    PartClasses classes{};
+    std::uint8_t separators = 0;
+    if (!sum.Add(Ap, classes.ap) || !sum.Add(u" ", separators) || !sum.Add(Am, classes.am) ||
+        !sum.Add(u" ", separators) || !sum.Add(Nm, classes.nm)) {
+      return {};
+    }
+    if (!sum.FitsIn32Bits() || sum.Total() < 100) return {};
     const std::int32_t lastThree = sum.Total() % 1000;
 
-    NormalizeNameParts(Ap, Am, Nm);
-    std::u16string key = BuildLetterCode(Ap, Am, Nm);
-    key.reserve(13);
-    AppendDatePiece(key, FB);
-    key += DifferentiatorSymbol(lastThree / 34);
-    key += DifferentiatorSymbol(lastThree % 34);
+    NormalizeNameParts(Ap, Am, Nm, classes);
+    const LetterCode code = DrawLetterCode(Ap, Am, Nm);
 
-    if (key.size() >= ShortestCheckedKey) key += CheckCharacter(key);
+    // letter code, yymmdd and the differentiator, then the check character
+    // once that makes 11 characters.
+    const std::size_t unchecked = code.View().size() + DatePieceLength + 2;
+    const bool checked = unchecked >= ShortestCheckedKey;
+    std::u16string key(unchecked + (checked ? 1 : 0), u'0');
+    KeyWriter write(key);
+    write.Put(code.View());
+    write.PutDate(FB);
+    write.Put(DifferentiatorSymbol(lastThree / 34));
+    write.Put(DifferentiatorSymbol(lastThree % 34));
+    if (checked) write.Put(CheckCharacter(std::u16string_view(key).substr(0, unchecked)));
     if (HoldsSurrogate(key)) return {};
     return key;
   } catch (...) {

@@ -34,6 +34,7 @@ constexpr RfcCase kRfcCases[] = {
     {u"OU", u"", u"A", u"OA830907FM"},                       // too short for a check character
     {u"DE LOS ", u"PEREZ", u"LUIS", u"830907UB"},            // empty letter code
     {u"A B", u"PEREZ", u"ANA", u"A PA830907JU8"},            // a space in the key counts 37
+    {u"M", u"", u"", u"M8309073Y"},                         // a sum of exactly 100 is enough
     // Apostrophes are dropped before the full name is valued.
     {u"O'HIGGINS", u"D'ARCY", u"ANA", u"OIDA830907TP7"},
     {u"OHIGGINS", u"DARCY", u"ANA", u"OIDA830907TP7"},
@@ -103,6 +104,9 @@ TEST(RfcKey, SumBeyondThirtyTwoBitsGivesTheEmptyKey) {
   constexpr std::size_t fits = 3'408'704;
   EXPECT_EQ(Rfc(std::u16string(fits, u'Z'), u"", u""), u"ZZ8309078D");  // sum 2,147,483,250
   EXPECT_EQ(Rfc(std::u16string(fits + 1, u'Z'), u"", u""), u"");
+  // 6,820,000 Z's would add up to 4,296,599,730: wrapped at 2^32 that is a
+  // positive 1,632,434, which must not pass for a sum.
+  EXPECT_EQ(Rfc(std::u16string(6'820'000, u'Z'), u"", u""), u"");
 }
 
 TEST(RfcKey, MillionCharacterNamesGiveTheirKey) {

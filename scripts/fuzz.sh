@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang 14, AddressSanitizer, UndefinedBehavior-
 # Sanitizer) into build-fuzz/ and runs them one after another: each first runs
-# once through its kept inputs (fuzz/long_inputs/, too slow to mutate, and
-# fuzz/regressions/, inputs that once failed), then fuzzes from its seeds in
-# fuzz/corpus/ for FUZZ_SECONDS (30 by default). Fails on any finding and
-# leaves the input that caused it in build-fuzz/findings/.
+# once through its kept inputs (fuzz/long_inputs/, million-character names
+# decoded with --long-runs, and fuzz/regressions/, inputs that once failed),
+# then fuzzes for FUZZ_SECONDS (30 by default) from its seeds in fuzz/corpus/
+# and the units earlier runs found. Those units live outside the repository,
+# in FUZZ_CORPUS (default ~/.cache/claves-fuzz/<target>/), so a longer
+# campaign (FUZZ_SECONDS=600) goes on where the last one stopped. Prints each
+# target's figures and the totals; fails on any finding and leaves the input
+# that caused it in build-fuzz/findings/.
 set -euo pipefail
 shopt -s nullglob
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 seconds=${FUZZ_SECONDS:-30}
+corpus=${FUZZ_CORPUS:-${XDG_CACHE_HOME:-$HOME/.cache}/claves-fuzz}
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
@@ -25,23 +30,48 @@ fail() {
   exit 1
 }
 
+# Runs each given input once; the first argument is the decoder's flag, if any.
+run_kept() {
+  local target=$1 flag=$2
+  shift 2
+  [ $# -gt 0 ] || return 0
+  build-fuzz/fuzz/"$target" $flag -rss_limit_mb=2048 -timeout=60 \
+    -artifact_prefix="$findings/$target-" "$@" >>"$work/$target.kept.log" 2>&1 ||
+    fail "$target" "$work/$target.kept.log" "on the kept input it was running"
+}
+
+# The figure libFuzzer prints as "stat::name: value" at the end of a run.
+stat() { sed -n "s/^stat::$1: *//p" "$2"; }
+
+total_execs=0
+total_kept=0
+total_new=0
 for target in name_rules_fuzz curp_key_fuzz rfc_key_fuzz key_mask_fuzz csv_keys_fuzz; do
   binary=build-fuzz/fuzz/$target
   log=$work/$target.log
-  kept=(fuzz/long_inputs/"$target"/* fuzz/regressions/"$target"/*)
-  if [ ${#kept[@]} -gt 0 ]; then
-    "$binary" -rss_limit_mb=2048 -timeout=60 -artifact_prefix="$findings/$target-" \
-      "${kept[@]}" >"$log" 2>&1 || fail "$target" "$log" "on the kept input it was running"
-  fi
-  # New units go to a scratch corpus; the seeds in the repository stay as
-  # they are. -max_len is in bytes: the decoder spells a million-character
-  # run in four of them.
-  mkdir -p "$work/$target"
+  long=(fuzz/long_inputs/"$target"/*)
+  regressions=(fuzz/regressions/"$target"/*)
+  run_kept "$target" --long-runs "${long[@]}"
+  run_kept "$target" "" "${regressions[@]}"
+  kept=$((${#long[@]} + ${#regressions[@]}))
+
+  # New units go to the corpus outside the repository; the seeds in the
+  # repository stay as they are. -max_len is in bytes: a part stops at about a
+  # thousand characters while fuzzing, whatever its bytes spell.
+  mkdir -p "$corpus/$target"
+  before=$(find "$corpus/$target" -type f | wc -l)
   "$binary" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=1024 -timeout=60 \
     -print_final_stats=1 -artifact_prefix="$findings/$target-" \
-    "$work/$target" fuzz/corpus/"$target" >"$log" 2>&1 ||
+    "$corpus/$target" fuzz/corpus/"$target" >"$log" 2>&1 ||
     fail "$target" "$log" "the input is in $findings/; keep it in fuzz/regressions/$target/"
-  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
-  echo "fuzz: $target clean: ${#kept[@]} kept inputs, $execs execs in ${seconds} s, $rate execs/s"
+  after=$(find "$corpus/$target" -type f | wc -l)
+  execs=$(stat number_of_executed_units "$log")
+  rate=$(stat average_exec_per_sec "$log")
+  coverage=$(sed -n 's/.*DONE *cov: \([0-9]*\).*/\1/p' "$log")
+  echo "fuzz: $target clean: $kept kept inputs; $execs execs in $seconds s, $rate execs/s;" \
+    "coverage $coverage; corpus $after units (+$((after - before)))"
+  total_execs=$((total_execs + execs))
+  total_kept=$((total_kept + kept))
+  total_new=$((total_new + after - before))
 done
+echo "fuzz: all clean: $total_kept kept inputs, $total_execs execs, $total_new new corpus units in $corpus"

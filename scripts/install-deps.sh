@@ -27,6 +27,8 @@ packages=(
   # The package's tests: lintian, hardening-check (devscripts), man for its
   # pages' warnings, and weston with Qt's Wayland plugin for the Wayland start.
   lintian devscripts man-db weston qt6-wayland qt6-qpa-plugins
+  # Instructions per key (bench/core_instructions.sh).
+  valgrind
 )
 
 missing=()

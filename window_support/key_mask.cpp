@@ -1,24 +1,26 @@
 #include "key_mask.h"
 
-#include <algorithm>
-
 namespace claves {
 
+// The output starts as the mask, literals in place. Filling the placeholders
+// from the right puts the key's last character in the last one, and the
+// placeholders the key does not reach become spaces, without counting the
+// placeholders first. Only a key longer than the placeholders needs a second
+// pass, from the left, to show its first characters.
 std::u16string FormatKeyMask(std::u16string_view key, std::u16string_view mask) {
-  const auto placeholders = static_cast<std::size_t>(std::count(mask.begin(), mask.end(), MaskPlaceholder));
-  std::size_t blanks = key.size() < placeholders ? placeholders - key.size() : 0;
-  std::size_t next = 0;
-
-  std::u16string shown;
-  shown.reserve(mask.size());
-  for (const char16_t m : mask) {
-    if (m != MaskPlaceholder) {
-      shown += m;
-    } else if (blanks > 0) {
-      shown += u' ';
-      --blanks;
-    } else {
-      shown += key[next++];
+  std::u16string shown(mask);
+  std::size_t i = shown.size();
+  std::size_t left = key.size();
+  for (; i > 0 && left > 0; --i) {
+    if (shown[i - 1] == MaskPlaceholder) shown[i - 1] = key[--left];
+  }
+  for (; i > 0; --i) {
+    if (shown[i - 1] == MaskPlaceholder) shown[i - 1] = u' ';
+  }
+  if (left > 0) {
+    std::size_t next = 0;
+    for (std::size_t m = 0; m < mask.size(); ++m) {
+      if (mask[m] == MaskPlaceholder) shown[m] = key[next++];
     }
   }
   return shown;
