@@ -56,7 +56,10 @@ TEST(RfcKey, FailuresGiveTheEmptyKey) {
   EXPECT_EQ(Rfc(u"Perez", u"LOPEZ", u"ANA"), u"");
   EXPECT_EQ(Rfc(u"PEREZ", u"GÜERA", u"ANA"), u"");
   EXPECT_EQ(Rfc(u"BARRENA", u"QUINTERO", u"OLGA", year_month_day{year{1983}, month{2}, day{29}}), u"");
-  const std::u16string farVowel = u"B" + std::u16string(32766, u'C') + u"A";
+  // B, 32766 C's and A: the vowel at position 32768.
+  std::u16string farVowel(32768, u'C');
+  farVowel.front() = u'B';
+  farVowel.back() = u'A';
   EXPECT_EQ(Rfc(farVowel, u"QUINTERO", u"OLGA"), u"");
 }
 
