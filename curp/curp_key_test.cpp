@@ -141,6 +141,9 @@ TEST(CurpKey, CheckDigitRoundsTowardsMinusInfinity) {
   EXPECT_EQ(CurpCheckDigit(std::u16string(17, u' ')), u'0');  // S = -170
   EXPECT_EQ(CurpCheckDigit(u"0000000000000000a"), u'2');     // S = -2, r = 8
   EXPECT_EQ(CurpCheckDigit(u"0000000000000000\u00D1"), u'2');  // Ñ = 24: S = 48
+  // Beyond U+00FF as well, whatever its low byte ("Ł" ends in that of "A").
+  EXPECT_EQ(CurpCheckDigit(u"0000000000000000\u0141"), u'2');  // S = -2
+  EXPECT_EQ(CurpCheckDigit(u"\u01410000000000000000"), u'8');  // S = -18
 }
 
 TEST(CurpKey, CveStrTakesTheCodeBeforeTheColon) {
