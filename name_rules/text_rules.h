@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "name_rules.h"
+
 namespace claves {
 
 inline constexpr char16_t Space = u' ';
@@ -42,6 +44,7 @@ enum CharClass : std::uint8_t {
   SpaceClass = 1,       // U+0020: joining words end in one, trimming removes it
   ApostropheClass = 2,  // "'": removed from the parts
   YenClass = 4,         // "¥": repaired into "Ñ" in the CURP
+  JoiningWordClass = 8, // the first letter of a joining word: a part without one holds none
 };
 
 // The class of every character below U+0100; all the others have none.
@@ -50,6 +53,7 @@ inline constexpr auto CharClasses = [] {
   classes[Space] = SpaceClass;
   classes[u'\''] = ApostropheClass;
   classes[u'\u00A5'] = YenClass;
+  for (const auto word : PrepositionList) classes[word.front()] |= JoiningWordClass;
   return classes;
 }();
 
