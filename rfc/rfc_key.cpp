@@ -17,11 +17,17 @@ namespace {
 // What a character adds to the differentiator's weighted sum. With tens t
 // and units u, its digits make two pairs, (previous units, t) and (t, u), so
 // it adds previous units * 10t + t * t + (10t + u) * u.
+// A character without an entry adds nothing, and has NoValueBit among its
+// classes: a part is checked once, after its pass, in place of every
+// character on its way.
+constexpr std::uint8_t NoValueBit = 0x80;
+static_assert((SpaceClass | ApostropheClass | YenClass | JoiningWordClass) < NoValueBit);
+
 struct DigitPairs {
-  std::int16_t own = -1;            // t * t + (10t + u) * u; -1: no entry
-  std::int16_t timesPrevious = 0;   // 10t
+  std::int16_t own = 0;               // t * t + (10t + u) * u
+  std::int16_t timesPrevious = 0;     // 10t
   std::int16_t units = 0;
-  std::uint8_t classes = 0;         // the character's CharClass bits
+  std::uint8_t classes = NoValueBit;  // the character's CharClass bits
 };
 
 // Indexed by character code; the last entry stands for every character from
@@ -30,7 +36,7 @@ constexpr auto CharDigitPairs = [] {
   std::array<DigitPairs, 257> index{};
   for (const auto entry : CharValueTable) {
     DigitPairs& pairs = index[entry[0]];
-    if (pairs.own >= 0) continue;  // the first entry of a character counts
+    if (!(pairs.classes & NoValueBit)) continue;  // the first entry of a character counts
     const int tens = entry[1] - u'0', units = entry[2] - u'0';
     pairs = {static_cast<std::int16_t>(tens * tens + (10 * tens + units) * units),
              static_cast<std::int16_t>(10 * tens), static_cast<std::int16_t>(units), ClassOf(entry[0])};
@@ -70,11 +76,11 @@ class WeightedSum {
         continue;
       }
       const DigitPairs& pairs = CharPairs(c);
-      if (pairs.own < 0) return false;
       sum += previous * pairs.timesPrevious + pairs.own;
       previous = pairs.units;
       found |= pairs.classes;
     }
+    if (found & NoValueBit) return false;
     sum_ = sum;
     previous_ = previous;
     classes |= found;
