@@ -29,7 +29,7 @@ constexpr auto CurpValues = IndexCurpAlphabet();
 int CurpValue(char16_t c) { return c < CurpValues.size() ? CurpValues[c] : -1; }
 
 // Repairs the "¥" that some keyboards and code pages give in place of "Ñ";
-// classes are the part's, which tell whether it holds one.
+// classes are the part's, which tell whether it can hold one.
 void RepairEnye(std::u16string& part, std::uint8_t classes) {
   if (classes & YenClass) std::replace(part.begin(), part.end(), u'\u00A5', u'\u00D1');
 }

@@ -32,6 +32,8 @@ struct CurpCase {
 constexpr CurpCase kCurpCases[] = {
     {u"ROBLEDO", u"MUÑOZ", u"ELVIRA", Date(1987, 3, 9), u"M", u"JC", u"ROME870309MJCBXL07"},
     {u"ROBLEDO", u"MU¥OZ", u"ELVIRA", Date(1987, 3, 9), u"M", u"JC", u"ROME870309MJCBXL07"},
+    // Low byte that of "¥", but no "¥": left as it is, and counted -1.
+    {u"ROBLEDO", u"MU\u01A5OZ", u"ELVIRA", Date(1987, 3, 9), u"M", u"JC", u"ROME870309MJCB\u01A5L07"},
     {u"ROBLEDO", u"MUÑOZ", u"ELVIRA", Date(1987, 3, 2), u"M", u"JC", u"ROME870302MJCBXL00"},
     {u"ROBLEDO", u"MUÑOZ", u"ELVIRA", Date(1987, 3, 9), u"M", u"", u"ROME870309MBXL0"},
     {u"IBARRA", u"", u"NOÉ", Date(2001, 12, 31), u"H", u"NE", u"IANO011231HNEBXÉ08"},

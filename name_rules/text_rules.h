@@ -59,17 +59,21 @@ inline constexpr auto CharClasses = [] {
 
 inline constexpr std::uint8_t ClassOf(char16_t c) { return c < CharClasses.size() ? CharClasses[c] : 0; }
 
-// The union of the classes of text's characters.
+// The classes of text's characters, and perhaps more: a character from
+// U+0100 on is looked up by its low byte, which spares a test per character.
+// The classes only tell which steps can change a part, and a step that runs
+// on a part it cannot change leaves it as it was.
 inline std::uint8_t ClassesIn(std::u16string_view text) {
+  static_assert(CharClasses.size() == 256);
   // Two characters a step, each with its own accumulator: the loop's own
   // bookkeeping is half of what one character costs.
   std::uint8_t even = 0, odd = 0;
   std::size_t i = 0;
   for (; i + 1 < text.size(); i += 2) {
-    even |= ClassOf(text[i]);
-    odd |= ClassOf(text[i + 1]);
+    even |= CharClasses[text[i] & 0xFF];
+    odd |= CharClasses[text[i + 1] & 0xFF];
   }
-  if (i < text.size()) even |= ClassOf(text[i]);
+  if (i < text.size()) even |= CharClasses[text[i] & 0xFF];
   return even | odd;
 }
 
