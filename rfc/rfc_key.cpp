@@ -30,10 +30,11 @@ struct DigitPairs {
   std::uint8_t classes = NoValueBit;  // the character's CharClass bits
 };
 
-// Indexed by character code; the last entry stands for every character from
-// U+0100 on, none of which has a value.
+// Indexed by character code. No character from U+0100 on has a value: a part
+// is looked up by the low bytes of its characters, and tested once for one
+// of them.
 constexpr auto CharDigitPairs = [] {
-  std::array<DigitPairs, 257> index{};
+  std::array<DigitPairs, 256> index{};
   for (const auto entry : CharValueTable) {
     DigitPairs& pairs = index[entry[0]];
     if (!(pairs.classes & NoValueBit)) continue;  // the first entry of a character counts
@@ -53,7 +54,6 @@ constexpr auto CheckValues = [] {
   return index;
 }();
 
-const DigitPairs& CharPairs(char16_t c) { return CharDigitPairs[std::min<std::size_t>(c, CharDigitPairs.size() - 1)]; }
 int CheckValue(char16_t c) { return c < CheckValues.size() ? CheckValues[c] : 0; }
 
 // The differentiator reads the full name (the parts joined by single spaces)
@@ -70,17 +70,19 @@ class WeightedSum {
     // be stored and read again for every character.
     std::int64_t sum = sum_, previous = previous_;
     std::uint8_t found = 0;
+    char16_t all = 0;  // the characters ORed: from U+0100 when one of them is
     for (const char16_t c : text) {
+      all |= c;
       if (c == u'\'') {
         found |= ApostropheClass;
         continue;
       }
-      const DigitPairs& pairs = CharPairs(c);
+      const DigitPairs& pairs = CharDigitPairs[c & 0xFF];
       sum += previous * pairs.timesPrevious + pairs.own;
       previous = pairs.units;
       found |= pairs.classes;
     }
-    if (found & NoValueBit) return false;
+    if ((found & NoValueBit) || all >= CharDigitPairs.size()) return false;
     sum_ = sum;
     previous_ = previous;
     classes |= found;

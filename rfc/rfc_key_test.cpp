@@ -55,6 +55,9 @@ TEST(RfcKey, FailuresGiveTheEmptyKey) {
   EXPECT_EQ(Rfc(u"PEREZ", u"LOPEZ", u"MA."), u"");
   EXPECT_EQ(Rfc(u"Perez", u"LOPEZ", u"ANA"), u"");
   EXPECT_EQ(Rfc(u"PEREZ", u"GÜERA", u"ANA"), u"");
+  // Beyond U+00FF, whatever the low byte: "Ł" ends in that of "A", "Ġ" in that of a space.
+  EXPECT_EQ(Rfc(u"P\u0141REZ", u"LOPEZ", u"ANA"), u"");
+  EXPECT_EQ(Rfc(u"PEREZ", u"LOPEZ", u"ANA\u0120MARIA"), u"");
   EXPECT_EQ(Rfc(u"BARRENA", u"QUINTERO", u"OLGA", year_month_day{year{1983}, month{2}, day{29}}), u"");
   // B, 32766 C's and A: the vowel at position 32768.
   std::u16string farVowel(32768, u'C');
