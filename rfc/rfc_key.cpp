@@ -107,8 +107,19 @@ constexpr std::size_t ShortestCheckedKey = 11;
 
 char16_t CheckCharacter(std::u16string_view key) {
   int total = 0;
-  for (std::size_t l = 1; l <= std::min(CheckedLength, key.size()); ++l) {
-    total += static_cast<int>(14 - l) * CheckValue(key[l - 1]);
+  if (key.size() >= CheckedLength) {
+    // The usual case, a loop of fixed length that the compiler lays out flat;
+    // when every character lies below U+0100, tested once for all, each is
+    // looked up without a test of its own.
+    char16_t all = 0;
+    for (std::size_t l = 0; l < CheckedLength; ++l) all |= key[l];
+    if (all < CheckValues.size()) {
+      for (std::size_t l = 1; l <= CheckedLength; ++l) total += static_cast<int>(14 - l) * CheckValues[key[l - 1]];
+    } else {
+      for (std::size_t l = 1; l <= CheckedLength; ++l) total += static_cast<int>(14 - l) * CheckValue(key[l - 1]);
+    }
+  } else {
+    for (std::size_t l = 1; l <= key.size(); ++l) total += static_cast<int>(14 - l) * CheckValue(key[l - 1]);
   }
   const int remainder = total % 11;
   const int digit = remainder == 0 ? 0 : 11 - remainder;

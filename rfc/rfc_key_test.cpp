@@ -123,5 +123,23 @@ TEST(RfcKey, MillionCharacterNamesGiveTheirKey) {
   EXPECT_EQ(Rfc(u"BARRENA", u"QUINTERO", std::u16string(1'000'000, u'\u00DC')), u"");
 }
 
+// A character without a check value counts 0, as a missing position does,
+// whatever its low byte: "Ł" ends in that of "A", which counts 10.
+TEST(RfcKey, CheckCharacterCountsCharactersWithoutAValueAsZero) {
+  struct CheckCase {
+    std::u16string_view key;
+    char16_t want;
+  };
+  constexpr CheckCase kCheckCases[] = {
+      {u"BAQE830907TT", u'6'},      {u"BAQE830907TA", u'2'},
+      {u"BAQE830907T\u0141", u'0'}, {u"BAQE830907T", u'0'},
+      {u"AAQE830907TT", u'8'},      {u"\u0141AQE830907TT", u'6'},
+  };
+  for (const auto& c : kCheckCases) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string(c.key)));
+    EXPECT_EQ(RfcCheckCharacter(c.key), c.want);
+  }
+}
+
 }  // namespace
 }  // namespace claves
