@@ -29,7 +29,7 @@ constexpr auto CurpValues = IndexCurpAlphabet();
 int CurpValue(char16_t c) { return c < CurpValues.size() ? CurpValues[c] : -1; }
 
 // Repairs the "¥" that some keyboards and code pages give in place of "Ñ";
-// classes are the part's, which tell whether it holds one.
+// classes are the part's, which tell whether it can hold one.
 void RepairEnye(std::u16string& part, std::uint8_t classes) {
   if (classes & YenClass) std::replace(part.begin(), part.end(), u'\u00A5', u'\u00D1');
 }
@@ -46,8 +46,16 @@ char16_t InternalConsonant(std::u16string_view part) {
 char16_t CurpCheckDigit(std::u16string_view key) {
   int sum = 0;
   if (key.size() >= CheckedLength) {
-    // The usual case, a loop of fixed length that the compiler lays out flat.
-    for (std::size_t k = 1; k <= CheckedLength; ++k) sum += CurpValue(key[k - 1]) * static_cast<int>(19 - k);
+    // The usual case, a loop of fixed length that the compiler lays out flat;
+    // when every character lies below U+0100, tested once for all, each is
+    // looked up without a test of its own.
+    char16_t all = 0;
+    for (std::size_t k = 0; k < CheckedLength; ++k) all |= key[k];
+    if (all < CurpValues.size()) {
+      for (std::size_t k = 1; k <= CheckedLength; ++k) sum += CurpValues[key[k - 1]] * static_cast<int>(19 - k);
+    } else {
+      for (std::size_t k = 1; k <= CheckedLength; ++k) sum += CurpValue(key[k - 1]) * static_cast<int>(19 - k);
+    }
   } else {
     for (std::size_t k = 1; k <= CheckedLength; ++k) {
       sum += (k <= key.size() ? CurpValue(key[k - 1]) : -1) * static_cast<int>(19 - k);

@@ -32,6 +32,8 @@ struct CurpCase {
 constexpr CurpCase kCurpCases[] = {
     {u"ROBLEDO", u"MUÑOZ", u"ELVIRA", Date(1987, 3, 9), u"M", u"JC", u"ROME870309MJCBXL07"},
     {u"ROBLEDO", u"MU¥OZ", u"ELVIRA", Date(1987, 3, 9), u"M", u"JC", u"ROME870309MJCBXL07"},
+    // Low byte that of "¥", but no "¥": left as it is, and counted -1.
+    {u"ROBLEDO", u"MU\u01A5OZ", u"ELVIRA", Date(1987, 3, 9), u"M", u"JC", u"ROME870309MJCB\u01A5L07"},
     {u"ROBLEDO", u"MUÑOZ", u"ELVIRA", Date(1987, 3, 2), u"M", u"JC", u"ROME870302MJCBXL00"},
     {u"ROBLEDO", u"MUÑOZ", u"ELVIRA", Date(1987, 3, 9), u"M", u"", u"ROME870309MBXL0"},
     {u"IBARRA", u"", u"NOÉ", Date(2001, 12, 31), u"H", u"NE", u"IANO011231HNEBXÉ08"},
@@ -141,6 +143,9 @@ TEST(CurpKey, CheckDigitRoundsTowardsMinusInfinity) {
   EXPECT_EQ(CurpCheckDigit(std::u16string(17, u' ')), u'0');  // S = -170
   EXPECT_EQ(CurpCheckDigit(u"0000000000000000a"), u'2');     // S = -2, r = 8
   EXPECT_EQ(CurpCheckDigit(u"0000000000000000\u00D1"), u'2');  // Ñ = 24: S = 48
+  // Beyond U+00FF as well, whatever its low byte ("Ł" ends in that of "A").
+  EXPECT_EQ(CurpCheckDigit(u"0000000000000000\u0141"), u'2');  // S = -2
+  EXPECT_EQ(CurpCheckDigit(u"\u01410000000000000000"), u'8');  // S = -18
 }
 
 TEST(CurpKey, CveStrTakesTheCodeBeforeTheColon) {

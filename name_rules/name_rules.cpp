@@ -158,18 +158,11 @@ void ReplaceJoiningWordsEntryByEntry(std::u16string& part, unsigned starts) {
   TrimInPlace(part);
 }
 
-// The characters that some joining word begins with, by character code.
-constexpr auto BeginsJoiningWord = [] {
-  std::array<bool, 256> begins{};
-  for (const auto word : PrepositionList) begins[word.front()] = true;
-  return begins;
-}();
-
 // The length of the first entry, in list order, that part holds from
 // position at on, or 0. The first entry meets the part as passed; the later
 // ones meet it trimmed, so they must end before the spaces that end it.
 std::size_t JoiningWordLengthAt(std::u16string_view part, std::size_t at, std::size_t trimmedEnd) {
-  if (part[at] >= BeginsJoiningWord.size() || !BeginsJoiningWord[part[at]]) return 0;
+  if (!(ClassOf(part[at]) & JoiningWordClass)) return 0;
   for (std::size_t w = 0; w < PrepositionList.size(); ++w) {
     const std::u16string_view word = PrepositionList[w];
     const std::size_t end = w == 0 ? part.size() : trimmedEnd;
@@ -220,6 +213,18 @@ void ReplaceJoiningWords(std::u16string& part) {
   ReplaceJoiningWordsEntryByEntry(part, starts.bits);
 }
 
+// classes are the part's. Without a space a part holds no joining word and
+// has nothing to trim; without the first letter of a joining word, it holds
+// none either, and the entries' passes come down to their trims.
+void CleanJoiningWords(std::u16string& part, std::uint8_t classes) {
+  if (!(classes & SpaceClass)) return;
+  if (classes & JoiningWordClass) {
+    ReplaceJoiningWords(part);
+  } else {
+    TrimInPlace(part);
+  }
+}
+
 }  // namespace
 
 void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& Nm) {
@@ -227,12 +232,11 @@ void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& 
 }
 
 void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& Nm, PartClasses classes) {
-  // The three parts are cleaned independently of one another. Without a
-  // space a part holds no joining word and has nothing to trim; joining words
+  // The three parts are cleaned independently of one another. Joining words
   // hold no apostrophe, so a part without one before has none after.
-  if (classes.ap & SpaceClass) ReplaceJoiningWords(Ap);
-  if (classes.am & SpaceClass) ReplaceJoiningWords(Am);
-  if (classes.nm & SpaceClass) ReplaceJoiningWords(Nm);
+  CleanJoiningWords(Ap, classes.ap);
+  CleanJoiningWords(Am, classes.am);
+  CleanJoiningWords(Nm, classes.nm);
   DropLeadingWord(Nm, LeadingJose);
   DropLeadingWord(Nm, LeadingMaria);
   if (classes.ap & ApostropheClass) RemoveApostrophes(Ap);

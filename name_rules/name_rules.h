@@ -34,7 +34,8 @@ inline constexpr std::size_t MaxVowelPosition = 32767;
 void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& Nm);
 
 // The classes (CharClass bits) of the three parts, for a caller that has
-// passed over them already.
+// passed over them already. A part must have every bit of its characters'
+// classes; a bit more only costs a step that leaves the part as it was.
 struct PartClasses {
   std::uint8_t ap, am, nm;
 };

@@ -47,6 +47,10 @@ constexpr NameCase kNameCases[] = {
     {u"'", u"PEREZ", u"LUIS", u"", u"PEREZ", u"LUIS", u""},
     {u"BUENROSTRO", u"ESPINOSA", u"IGNACIO", u"BUENROSTRO", u"ESPINOSA", u"IGNACIO", u"BUEX"},
     {u"MEDINA", u"ORTIZ", u"NANCY", u"MEDINA", u"ORTIZ", u"NANCY", u"MEOX"},
+    // Characters beyond U+00FF whose low byte is that of a space, an
+    // apostrophe or a "D" are none of these.
+    {u"\u0120ROSA\u0120", u"L\u0127OPEZ", u"\u0144E ANA", u"\u0120ROSA\u0120", u"L\u0127OPEZ", u"\u0144E ANA",
+     u"\u0120OL\u0144"},
     // Joining words at the end of a trimmed part, and inside longer words.
     {u"VALLE DEL", u"VALLE DEL ", u"VALLE DE LOS ", u"VALLE DEL", u"VALLE DEL", u"VALLE", u"VAVV"},
     {u"VALLE DE LOS", u"PEREZ", u"ANA", u"VALLE  LOS", u"PEREZ", u"ANA", u"VAPA"},

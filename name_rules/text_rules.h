@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "name_rules.h"
+
 namespace claves {
 
 inline constexpr char16_t Space = u' ';
@@ -42,6 +44,7 @@ enum CharClass : std::uint8_t {
   SpaceClass = 1,       // U+0020: joining words end in one, trimming removes it
   ApostropheClass = 2,  // "'": removed from the parts
   YenClass = 4,         // "¥": repaired into "Ñ" in the CURP
+  JoiningWordClass = 8, // the first letter of a joining word: a part without one holds none
 };
 
 // The class of every character below U+0100; all the others have none.
@@ -50,22 +53,27 @@ inline constexpr auto CharClasses = [] {
   classes[Space] = SpaceClass;
   classes[u'\''] = ApostropheClass;
   classes[u'\u00A5'] = YenClass;
+  for (const auto word : PrepositionList) classes[word.front()] |= JoiningWordClass;
   return classes;
 }();
 
 inline constexpr std::uint8_t ClassOf(char16_t c) { return c < CharClasses.size() ? CharClasses[c] : 0; }
 
-// The union of the classes of text's characters.
+// The classes of text's characters, and perhaps more: a character from
+// U+0100 on is looked up by its low byte, which spares a test per character.
+// The classes only tell which steps can change a part, and a step that runs
+// on a part it cannot change leaves it as it was.
 inline std::uint8_t ClassesIn(std::u16string_view text) {
+  static_assert(CharClasses.size() == 256);
   // Two characters a step, each with its own accumulator: the loop's own
   // bookkeeping is half of what one character costs.
   std::uint8_t even = 0, odd = 0;
   std::size_t i = 0;
   for (; i + 1 < text.size(); i += 2) {
-    even |= ClassOf(text[i]);
-    odd |= ClassOf(text[i + 1]);
+    even |= CharClasses[text[i] & 0xFF];
+    odd |= CharClasses[text[i + 1] & 0xFF];
   }
-  if (i < text.size()) even |= ClassOf(text[i]);
+  if (i < text.size()) even |= CharClasses[text[i] & 0xFF];
   return even | odd;
 }
 

@@ -17,20 +17,27 @@ namespace {
 // What a character adds to the differentiator's weighted sum. With tens t
 // and units u, its digits make two pairs, (previous units, t) and (t, u), so
 // it adds previous units * 10t + t * t + (10t + u) * u.
+// A character without an entry adds nothing, and has NoValueBit among its
+// classes: a part is checked once, after its pass, in place of every
+// character on its way.
+constexpr std::uint8_t NoValueBit = 0x80;
+static_assert((SpaceClass | ApostropheClass | YenClass | JoiningWordClass) < NoValueBit);
+
 struct DigitPairs {
-  std::int16_t own = -1;            // t * t + (10t + u) * u; -1: no entry
-  std::int16_t timesPrevious = 0;   // 10t
+  std::int16_t own = 0;               // t * t + (10t + u) * u
+  std::int16_t timesPrevious = 0;     // 10t
   std::int16_t units = 0;
-  std::uint8_t classes = 0;         // the character's CharClass bits
+  std::uint8_t classes = NoValueBit;  // the character's CharClass bits
 };
 
-// Indexed by character code; the last entry stands for every character from
-// U+0100 on, none of which has a value.
+// Indexed by character code. No character from U+0100 on has a value: a part
+// is looked up by the low bytes of its characters, and tested once for one
+// of them.
 constexpr auto CharDigitPairs = [] {
-  std::array<DigitPairs, 257> index{};
+  std::array<DigitPairs, 256> index{};
   for (const auto entry : CharValueTable) {
     DigitPairs& pairs = index[entry[0]];
-    if (pairs.own >= 0) continue;  // the first entry of a character counts
+    if (!(pairs.classes & NoValueBit)) continue;  // the first entry of a character counts
     const int tens = entry[1] - u'0', units = entry[2] - u'0';
     pairs = {static_cast<std::int16_t>(tens * tens + (10 * tens + units) * units),
              static_cast<std::int16_t>(10 * tens), static_cast<std::int16_t>(units), ClassOf(entry[0])};
@@ -47,7 +54,6 @@ constexpr auto CheckValues = [] {
   return index;
 }();
 
-const DigitPairs& CharPairs(char16_t c) { return CharDigitPairs[std::min<std::size_t>(c, CharDigitPairs.size() - 1)]; }
 int CheckValue(char16_t c) { return c < CheckValues.size() ? CheckValues[c] : 0; }
 
 // The differentiator reads the full name (the parts joined by single spaces)
@@ -64,17 +70,19 @@ class WeightedSum {
     // be stored and read again for every character.
     std::int64_t sum = sum_, previous = previous_;
     std::uint8_t found = 0;
+    char16_t all = 0;  // the characters ORed: from U+0100 when one of them is
     for (const char16_t c : text) {
+      all |= c;
       if (c == u'\'') {
         found |= ApostropheClass;
         continue;
       }
-      const DigitPairs& pairs = CharPairs(c);
-      if (pairs.own < 0) return false;
+      const DigitPairs& pairs = CharDigitPairs[c & 0xFF];
       sum += previous * pairs.timesPrevious + pairs.own;
       previous = pairs.units;
       found |= pairs.classes;
     }
+    if ((found & NoValueBit) || all >= CharDigitPairs.size()) return false;
     sum_ = sum;
     previous_ = previous;
     classes |= found;
@@ -99,8 +107,19 @@ constexpr std::size_t ShortestCheckedKey = 11;
 
 char16_t CheckCharacter(std::u16string_view key) {
   int total = 0;
-  for (std::size_t l = 1; l <= std::min(CheckedLength, key.size()); ++l) {
-    total += static_cast<int>(14 - l) * CheckValue(key[l - 1]);
+  if (key.size() >= CheckedLength) {
+    // The usual case, a loop of fixed length that the compiler lays out flat;
+    // when every character lies below U+0100, tested once for all, each is
+    // looked up without a test of its own.
+    char16_t all = 0;
+    for (std::size_t l = 0; l < CheckedLength; ++l) all |= key[l];
+    if (all < CheckValues.size()) {
+      for (std::size_t l = 1; l <= CheckedLength; ++l) total += static_cast<int>(14 - l) * CheckValues[key[l - 1]];
+    } else {
+      for (std::size_t l = 1; l <= CheckedLength; ++l) total += static_cast<int>(14 - l) * CheckValue(key[l - 1]);
+    }
+  } else {
+    for (std::size_t l = 1; l <= key.size(); ++l) total += static_cast<int>(14 - l) * CheckValue(key[l - 1]);
   }
   const int remainder = total % 11;
   const int digit = remainder == 0 ? 0 : 11 - remainder;

@@ -55,6 +55,9 @@ TEST(RfcKey, FailuresGiveTheEmptyKey) {
   EXPECT_EQ(Rfc(u"PEREZ", u"LOPEZ", u"MA."), u"");
   EXPECT_EQ(Rfc(u"Perez", u"LOPEZ", u"ANA"), u"");
   EXPECT_EQ(Rfc(u"PEREZ", u"GÜERA", u"ANA"), u"");
+  // Beyond U+00FF, whatever the low byte: "Ł" ends in that of "A", "Ġ" in that of a space.
+  EXPECT_EQ(Rfc(u"P\u0141REZ", u"LOPEZ", u"ANA"), u"");
+  EXPECT_EQ(Rfc(u"PEREZ", u"LOPEZ", u"ANA\u0120MARIA"), u"");
   EXPECT_EQ(Rfc(u"BARRENA", u"QUINTERO", u"OLGA", year_month_day{year{1983}, month{2}, day{29}}), u"");
   // B, 32766 C's and A: the vowel at position 32768.
   std::u16string farVowel(32768, u'C');
@@ -118,6 +121,24 @@ TEST(RfcKey, MillionCharacterNamesGiveTheirKey) {
   while (joined.size() < 1'000'000) joined += u"DE LA Y ";
   EXPECT_EQ(Rfc(joined + u"BARRENA", u"QUINTERO", u"OLGA").substr(0, 10), u"BAQO830907");
   EXPECT_EQ(Rfc(u"BARRENA", u"QUINTERO", std::u16string(1'000'000, u'\u00DC')), u"");
+}
+
+// A character without a check value counts 0, as a missing position does,
+// whatever its low byte: "Ł" ends in that of "A", which counts 10.
+TEST(RfcKey, CheckCharacterCountsCharactersWithoutAValueAsZero) {
+  struct CheckCase {
+    std::u16string_view key;
+    char16_t want;
+  };
+  constexpr CheckCase kCheckCases[] = {
+      {u"BAQE830907TT", u'6'},      {u"BAQE830907TA", u'2'},
+      {u"BAQE830907T\u0141", u'0'}, {u"BAQE830907T", u'0'},
+      {u"AAQE830907TT", u'8'},      {u"\u0141AQE830907TT", u'6'},
+  };
+  for (const auto& c : kCheckCases) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string(c.key)));
+    EXPECT_EQ(RfcCheckCharacter(c.key), c.want);
+  }
 }
 
 }  // namespace
