@@ -98,13 +98,15 @@ bool SameName(std::string_view header, std::string_view name) {
                     [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a + ('a' - 'A') : a) == b; });
 }
 
+bool NeedsNoQuotes(std::string_view field, char separator) {
+  return std::none_of(field.begin(), field.end(),
+                      [separator](char c) { return c == separator || c == '"' || c == '\n' || c == '\r'; });
+}
+
 // A field as RFC 4180 writes it: quoted, by the library, only when it holds
 // the separator, a quote or a line break.
 void AppendField(std::string& out, std::string_view field, char separator) {
-  const bool plain = std::none_of(field.begin(), field.end(), [separator](char c) {
-    return c == separator || c == '"' || c == '\n' || c == '\r';
-  });
-  if (plain) {
+  if (NeedsNoQuotes(field, separator)) {
     out += field;
     return;
   }
@@ -118,9 +120,13 @@ void AppendField(std::string& out, std::string_view field, char separator) {
 // separator into it.
 void AppendKey(std::string& out, std::u16string_view key, const Layout& layout, std::u16string& problem) {
   out += layout.dialect.separator;
-  std::string encoded;
-  if (AppendEncoded(encoded, key, layout.encoding)) {
-    AppendField(out, encoded, layout.dialect.separator);
+  const std::size_t start = out.size();
+  if (AppendEncoded(out, key, layout.encoding)) {
+    if (!NeedsNoQuotes(std::string_view(out).substr(start), layout.dialect.separator)) {
+      const std::string encoded = out.substr(start);
+      out.resize(start);
+      AppendField(out, encoded, layout.dialect.separator);
+    }
     return;
   }
   if (!problem.empty()) problem += u"; ";

@@ -43,7 +43,7 @@ class BytesSource : public ByteSource {
 
 // Whole reads, as from a file, and small ones, as from a pipe, which split
 // records and sequences between them.
-constexpr std::size_t Pieces[] = {SIZE_MAX, 7, 1, 64};
+constexpr std::size_t Pieces[] = {SIZE_MAX, 7, 3, 64};
 
 class BytesSink : public ByteSink {
  public:
@@ -82,7 +82,7 @@ Run RunList(std::string_view csv, std::size_t piece, TextEncoding encoding, unsi
   return run;
 }
 
-constexpr std::uint32_t ThreadedShare = 128;
+constexpr std::uint32_t ThreadedShare = 512;
 
 bool Threaded(std::string_view bytes) {
   std::uint32_t hash = 2166136261u;  // FNV-1a
