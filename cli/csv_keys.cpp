@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <deque>
 #include <future>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,12 +18,14 @@
 namespace claves {
 namespace {
 
-constexpr std::size_t ReadSize = 1 << 20;
 // Enough of the start to hold the header line of any sensible list.
 constexpr std::size_t HeaderSniffSize = 64 << 10;
-// Rows are handed to the workers in batches of this many, or fewer when
-// their bytes pass BatchBytes; at most a few batches are in flight.
-constexpr std::size_t BatchRows = 4096;
+// Reads start in small pieces and take pieces sixteen times larger each time
+// a read fills one, up to the largest: a short list never takes the large
+// buffer, a long one soon reads a mebibyte at a time.
+constexpr std::size_t FirstReadSize = 4 << 10, ReadSize = 1 << 20;
+// Rows are handed to the workers in batches of the rows asked for, or fewer
+// when their bytes pass BatchBytes; at most a few batches are in flight.
 constexpr std::size_t BatchBytes = 4 << 20;
 // A field beyond this is taken as a quote left open, which would otherwise
 // read the rest of the file into one field.
@@ -95,13 +98,15 @@ bool SameName(std::string_view header, std::string_view name) {
                     [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a + ('a' - 'A') : a) == b; });
 }
 
+bool NeedsNoQuotes(std::string_view field, char separator) {
+  return std::none_of(field.begin(), field.end(),
+                      [separator](char c) { return c == separator || c == '"' || c == '\n' || c == '\r'; });
+}
+
 // A field as RFC 4180 writes it: quoted, by the library, only when it holds
 // the separator, a quote or a line break.
 void AppendField(std::string& out, std::string_view field, char separator) {
-  const bool plain = std::none_of(field.begin(), field.end(), [separator](char c) {
-    return c == separator || c == '"' || c == '\n' || c == '\r';
-  });
-  if (plain) {
+  if (NeedsNoQuotes(field, separator)) {
     out += field;
     return;
   }
@@ -115,9 +120,13 @@ void AppendField(std::string& out, std::string_view field, char separator) {
 // separator into it.
 void AppendKey(std::string& out, std::u16string_view key, const Layout& layout, std::u16string& problem) {
   out += layout.dialect.separator;
-  std::string encoded;
-  if (AppendEncoded(encoded, key, layout.encoding)) {
-    AppendField(out, encoded, layout.dialect.separator);
+  const std::size_t start = out.size();
+  if (AppendEncoded(out, key, layout.encoding)) {
+    if (!NeedsNoQuotes(std::string_view(out).substr(start), layout.dialect.separator)) {
+      const std::string encoded = out.substr(start);
+      out.resize(start);
+      AppendField(out, encoded, layout.dialect.separator);
+    }
     return;
   }
   if (!problem.empty()) problem += u"; ";
@@ -166,24 +175,24 @@ BatchResult WriteBatch(const Batch& batch, const Layout& layout) {
 // the workers and writes their results in order.
 class ListRun {
  public:
-  ListRun(TextEncoding encoding, ByteSink& out, ListListener& listener, unsigned workers)
-      : out_(out), listener_(listener), workers_(workers) {
+  ListRun(TextEncoding encoding, ByteSink& out, ListListener& listener, unsigned workers, std::size_t batchRows)
+      : out_(out), listener_(listener), workers_(workers), batchRows_(std::max<std::size_t>(batchRows, 1)) {
     layout_.encoding = encoding;
     csv_init(&parser_, CSV_REPALL_NL);
     // Spaces and tabs are data: fields pass through as they are.
     csv_set_space_func(&parser_, [](unsigned char) { return 0; });
     csv_set_realloc_func(&parser_, LimitedRealloc);
-    // libcsv grows a field's buffer by this much at a time: by its default of
-    // 128 bytes, a field of megabytes would be copied over and over.
-    csv_set_blk_size(&parser_, 1 << 20);
+    SetFieldGrowth();
   }
   ~ListRun() { csv_free(&parser_); }
   ListRun(const ListRun&) = delete;
   ListRun& operator=(const ListRun&) = delete;
 
   ListResult Run(ByteSource& in) {
+    std::size_t bufferSize = FirstReadSize;
+    auto buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
     std::string start;
-    if (!ReadStart(in, start)) return Fail("no se puede leer la entrada");
+    if (!ReadStart(in, buffer.get(), bufferSize, start)) return Fail("no se puede leer la entrada");
     if (start.empty()) return Fail("la entrada está vacía: falta la cabecera");
     std::string_view data = start;
     if (data.starts_with(ByteOrderMark)) {
@@ -195,13 +204,16 @@ class ListRun {
     bytesRead_ = start.size();
     if (!Parse(data)) return Stop();
 
-    std::vector<char> buffer(ReadSize);
     for (;;) {
-      const std::ptrdiff_t got = in.Read(buffer.data(), buffer.size());
+      const std::ptrdiff_t got = in.Read(buffer.get(), bufferSize);
       if (got < 0) return Fail("no se puede leer la entrada");
       if (got == 0) break;
       bytesRead_ += static_cast<std::uint64_t>(got);
-      if (!Parse({buffer.data(), static_cast<std::size_t>(got)})) return Stop();
+      if (!Parse({buffer.get(), static_cast<std::size_t>(got)})) return Stop();
+      if (static_cast<std::size_t>(got) == bufferSize && bufferSize < ReadSize) {
+        bufferSize = std::min(bufferSize * 16, ReadSize);
+        buffer = std::make_unique_for_overwrite<char[]>(bufferSize);
+      }
     }
     csv_fini(&parser_, OnField, OnRowEnd, this);
     if (!error_.empty()) return Stop();
@@ -214,27 +226,42 @@ class ListRun {
   }
 
  private:
+  static constexpr std::size_t SmallestFieldBlock = 4 << 10, LargestFieldBlock = 1 << 20;
   static constexpr const char* WriteError = "no se puede escribir la salida";
   static constexpr const char* MemoryError = "falta memoria para la lista";
 
-  // Reads until the start holds the header's line break and the byte after
-  // it (a CR may begin a CRLF), or enough bytes, or the input ends.
-  static bool ReadStart(ByteSource& in, std::string& start) {
-    std::vector<char> buffer(HeaderSniffSize);
-    const auto complete = [&start] {
-      const auto lineBreak = start.find_first_of("\r\n");
-      return lineBreak != std::string::npos && lineBreak + 1 < start.size();
-    };
-    while (start.size() < HeaderSniffSize && !complete()) {
-      const std::ptrdiff_t got = in.Read(buffer.data(), HeaderSniffSize - start.size());
+  // Reads until the start holds the header's line break outside quotes,
+  // where the header line ends, and the byte after it (a CR may begin a
+  // CRLF), or enough bytes, or the input ends: the separator is then the
+  // same however the bytes arrive. Each read is searched once, however small
+  // the pieces come.
+  static bool ReadStart(ByteSource& in, char* buffer, std::size_t bufferSize, std::string& start) {
+    std::size_t lineBreak = std::string::npos;
+    bool quoted = false;
+    while (start.size() < HeaderSniffSize && (lineBreak == std::string::npos || lineBreak + 1 >= start.size())) {
+      const std::ptrdiff_t got = in.Read(buffer, std::min(bufferSize, HeaderSniffSize - start.size()));
       if (got < 0) return false;
       if (got == 0) break;
-      start.append(buffer.data(), static_cast<std::size_t>(got));
+      const std::size_t searched = start.size();
+      start.append(buffer, static_cast<std::size_t>(got));
+      for (std::size_t i = searched; i < start.size() && lineBreak == std::string::npos; ++i) {
+        if (start[i] == '"') quoted = !quoted;
+        if (!quoted && (start[i] == '\n' || start[i] == '\r')) lineBreak = i;
+      }
     }
     return true;
   }
 
+  // libcsv grows a field's buffer by the block size at a time: by a fixed
+  // 128 bytes, its default, a field of megabytes would be copied over and
+  // over, and a fixed megabyte would be taken by every list. The block
+  // follows the buffer's size, so a long field doubles it chunk by chunk.
+  void SetFieldGrowth() {
+    csv_set_blk_size(&parser_, std::clamp(parser_.entry_size, SmallestFieldBlock, LargestFieldBlock));
+  }
+
   bool Parse(std::string_view data) {
+    SetFieldGrowth();
     if (csv_parse(&parser_, data.data(), data.size(), OnField, OnRowEnd, this) != data.size()) {
       if (error_.empty()) {
         error_ = csv_error(&parser_) == CSV_ENOMEM
@@ -290,7 +317,12 @@ class ListRun {
     }
     batch_.rows.push_back(row);
     if (!blank) ++rows_;
-    if (batch_.rows.size() >= BatchRows || batch_.bytes.size() >= BatchBytes) SubmitBatch();
+    if (batch_.rows.size() >= batchRows_ || batch_.bytes.size() >= BatchBytes) {
+      // The next batch is likely as large as this one.
+      const std::size_t bytes = batch_.bytes.size();
+      SubmitBatch();
+      batch_.bytes.reserve(bytes);
+    }
   }
 
   void TakeHeader(const RowRef& header) {
@@ -352,7 +384,6 @@ class ListRun {
       inFlight_.push_back(lastWritten_);
     }
     batch_ = {};
-    batch_.bytes.reserve(BatchBytes / 8);
   }
 
   void Deliver(const BatchResult& result, std::uint64_t bytesRead) {
@@ -370,6 +401,7 @@ class ListRun {
   ByteSink& out_;
   ListListener& listener_;
   const unsigned workers_;
+  const std::size_t batchRows_;
   csv_parser parser_{};
   Layout layout_;
   Batch batch_;
@@ -387,8 +419,8 @@ class ListRun {
 }  // namespace
 
 ListResult WriteKeysForList(ByteSource& in, TextEncoding encoding, ByteSink& out, ListListener& listener,
-                            unsigned workers) {
-  ListRun run(encoding, out, listener, workers);
+                            unsigned workers, std::size_t batchRows) {
+  ListRun run(encoding, out, listener, workers, batchRows);
   return run.Run(in);
 }
 

@@ -58,9 +58,11 @@ struct ListResult {
 // line and its columns by name in any case: paterno, materno, nombre,
 // nacimiento, sexo, entidad. It writes every row with its fields as read and
 // the keys behind them, in the input's separator, line ending and encoding;
-// without a sexo column there is no curp column. Rows are worked out by up to
-// workers threads (none: all on the calling thread), written in order.
+// without a sexo column there is no curp column. Rows are worked out in
+// batches of up to batchRows by up to workers threads (none: all on the
+// calling thread), and written in order.
+inline constexpr std::size_t ListBatchRows = 4096;
 ListResult WriteKeysForList(ByteSource& in, TextEncoding encoding, ByteSink& out, ListListener& listener,
-                            unsigned workers);
+                            unsigned workers, std::size_t batchRows = ListBatchRows);
 
 }  // namespace claves

@@ -94,6 +94,22 @@ TEST(WriteKeysForList, NamesBadRowsByTheirLineInTheFile) {
   }
 }
 
+// The separator is read off the whole header line, up to its first line
+// break outside quotes, however the bytes arrive.
+TEST(WriteKeysForList, FindsTheSeparatorPastALineBreakInAQuotedHeaderName) {
+  const std::string in =
+      "\"nota\nlarga\";nombre;paterno;nacimiento\n"
+      "x;ANA;PEREZ;1990-05-15\n";
+  for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, in.size()}) {
+    SCOPED_TRACE("pieces of " + std::to_string(piece));
+    const Outcome run = RunList(in, piece, 0);
+    EXPECT_EQ(run.result.outcome, ListOutcome::AllRowsGood) << run.result.error;
+    EXPECT_EQ(run.out,
+              "\"nota\nlarga\";nombre;paterno;nacimiento;rfc\n"
+              "x;ANA;PEREZ;1990-05-15;PEAN900515IR8\n");
+  }
+}
+
 // Many batches through several workers come out in the order they went in.
 TEST(WriteKeysForList, KeepsTheOrderOfManyRowsAcrossWorkers) {
   std::u16string ap = u"ROBLEDO", am = u"MU\u00D1OZ", nm = u"ELVIRA";

@@ -157,6 +157,7 @@ std::u16string Decode(std::string_view bytes, TextEncoding encoding) {
 }
 
 bool AppendEncoded(std::string& out, std::u16string_view text, TextEncoding encoding) {
+  out.reserve(out.size() + text.size());  // one byte a character, mostly
   if (encoding == TextEncoding::Utf8) {
     AppendUtf8(out, text);
     return true;

@@ -1,13 +1,21 @@
 // The list path of claves lote on any bytes: the first byte picks the
-// encoding, the rest is the file. It must never crash; every record read
+// encoding and the size of the pieces the file arrives in, the rest is the
+// file. It must never crash; every record read
 // gives one record written, and several workers write exactly what one
-// thread writes, with the same rows named.
+// thread writes, with the same rows named, however the bytes arrive.
+//
+// Starting the workers' threads costs far more than a list of this size, so
+// the workers run on one input in ThreadedShare, picked by a hash of the
+// input: a finding replays, and every run of some thousands of inputs has
+// hundreds of threaded ones. They get the list in about three batches,
+// which they must write in order, and in other pieces than the one thread.
 
 #include <csv.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -20,10 +28,9 @@ namespace {
 
 class BytesSource : public ByteSource {
  public:
-  explicit BytesSource(std::string_view bytes) : bytes_(bytes) {}
+  BytesSource(std::string_view bytes, std::size_t piece) : bytes_(bytes), piece_(piece) {}
   std::ptrdiff_t Read(char* buffer, std::size_t size) override {
-    // Small reads, so that records and sequences are split between them.
-    const std::size_t n = std::min({size, bytes_.size(), std::size_t{7}});
+    const std::size_t n = std::min({size, bytes_.size(), piece_});
     std::copy_n(bytes_.data(), n, buffer);
     bytes_.remove_prefix(n);
     return static_cast<std::ptrdiff_t>(n);
@@ -31,7 +38,12 @@ class BytesSource : public ByteSource {
 
  private:
   std::string_view bytes_;
+  std::size_t piece_;
 };
+
+// Whole reads, as from a file, and small ones, as from a pipe, which split
+// records and sequences between them.
+constexpr std::size_t Pieces[] = {SIZE_MAX, 7, 3, 64};
 
 class BytesSink : public ByteSink {
  public:
@@ -45,7 +57,10 @@ class BytesSink : public ByteSink {
 class Lines : public ListListener {
  public:
   void RowProblem(std::uint64_t line, std::string_view reason) override {
-    text += std::to_string(line) + ":" + std::string(reason) + "\n";
+    text += std::to_string(line);
+    text += ':';
+    text += reason;
+    text += '\n';
   }
   void Progress(std::uint64_t, std::uint64_t) override {}
   std::string text;
@@ -56,26 +71,37 @@ struct Run {
   std::string out, problems;
 };
 
-Run RunList(std::string_view csv, TextEncoding encoding, unsigned workers) {
-  BytesSource source(csv);
+Run RunList(std::string_view csv, std::size_t piece, TextEncoding encoding, unsigned workers,
+            std::size_t batchRows) {
+  BytesSource source(csv, piece);
   BytesSink sink;
   Lines lines;
-  Run run{WriteKeysForList(source, encoding, sink, lines, workers), {}, {}};
+  Run run{WriteKeysForList(source, encoding, sink, lines, workers, batchRows), {}, {}};
   run.out = std::move(sink.text);
   run.problems = std::move(lines.text);
   return run;
+}
+
+constexpr std::uint32_t ThreadedShare = 512;
+
+bool Threaded(std::string_view bytes) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return hash % ThreadedShare == 0;
+}
+
+std::size_t AboutAThird(std::string_view csv) {
+  return static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')) / 3 + 1;
 }
 
 std::string_view WithoutByteOrderMark(std::string_view csv) {
   return csv.starts_with("\xEF\xBB\xBF") ? csv.substr(3) : csv;
 }
 
-// The separator as the list path takes it: from the start of the file up to
-// its first line break and the byte after it.
-char Separator(std::string_view csv) {
-  csv = WithoutByteOrderMark(csv);
-  return DetectDialect(csv.substr(0, csv.find_first_of("\r\n") + 2)).separator;
-}
+// The separator as the list path takes it: off the header line, which ends
+// at the first line break outside quotes (inputs here are far shorter than
+// the most the list path looks at for it).
+char Separator(std::string_view csv) { return DetectDialect(WithoutByteOrderMark(csv)).separator; }
 
 // Records with at least one field, as libcsv reads them.
 std::size_t Records(std::string_view csv, char separator) {
@@ -109,11 +135,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TextEncoding encoding = data[0] & 1 ? TextEncoding::Windows1252 : TextEncoding::Utf8;
   const std::string_view csv(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-  const Run alone = RunList(csv, encoding, 0);
-  const Run shared = RunList(csv, encoding, 2);
-  Require(alone.out == shared.out && alone.problems == shared.problems &&
-              alone.result.outcome == shared.result.outcome,
-          "workers write what one thread writes");
+  const std::size_t choice = data[0] >> 1;
+  const Run alone = RunList(csv, Pieces[choice % std::size(Pieces)], encoding, 0, ListBatchRows);
+  if (Threaded(csv)) {
+    const Run shared = RunList(csv, Pieces[(choice + 1) % std::size(Pieces)], encoding, 2, AboutAThird(csv));
+    Require(alone.out == shared.out && alone.problems == shared.problems &&
+                alone.result.outcome == shared.result.outcome,
+            "workers write what one thread writes, however the bytes arrive");
+  }
   if (alone.result.outcome == ListOutcome::Failed) {
     Require(!alone.result.error.empty(), "a failure says why");
     return 0;
