@@ -2,9 +2,11 @@
 // in a name box leave the names and the key as they were, Alt+C presses
 // taldor's button, AltGr and dead keys type under the Latin American and
 // Spanish layouts, and a name box holding a million characters still takes
-// typing and gives the right key.
+// typing and gives the right key. A window shown as the programs show
+// themselves takes the focus even with no window manager to give it.
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -161,6 +163,26 @@ class TypingTest : public QObject {
     QTRY_VERIFY(!result->text().isEmpty());
     QCOMPARE(Find<NameBox>(*window, "Txt(0)")->text(), QString(1'000'000, u' ') + TypedInCapitals(name));
     QCOMPARE(result->text(), person.shown);
+  }
+
+  // These tests run with no window manager. A window that never became
+  // active takes keys but sees no focus move, so a date typed after Shift+Tab
+  // went on into the year of the date typed before.
+  void shownWindowTakesTheFocusItself_data() {
+    QTest::addColumn<QString>("program");
+    QTest::newRow("morvik") << "morvik";
+    QTest::newRow("taldor") << "taldor";
+  }
+  void shownWindowTakesTheFocusItself() {
+    QFETCH(QString, program);
+    const auto window = MakeWindow(program);
+    window->show();
+    QTRY_VERIFY(window->isActiveWindow());
+    QTRY_VERIFY(Find(*window, "Txt(0)")->hasFocus());
+    PressRealKeys({"Tab", "Tab", "Tab", "1", "5", "0", "2", "2", "0", "0", "1", "Tab", "shift+Tab",
+                   "3", "1", "1", "2", "2", "0", "0", "1"});
+    auto* picker = Find<QDateEdit>(*window, "DtP");
+    QTRY_COMPARE(picker->date(), QDate(2001, 12, 31));
   }
 
  private:

@@ -30,6 +30,10 @@ KeyWindow::KeyWindow(const QString& caption, int clientWidthTwips, int clientHei
 // window), the whole frame is centred; later moves are the user's.
 bool KeyWindow::event(QEvent* event) {
   const bool handled = QDialog::event(event);
+  // A window manager activates a newly shown window; without one the window
+  // would take keys but never the focus, so that no control saw itself
+  // entered or left. Asking for it is harmless where a manager decides.
+  if (event->type() == QEvent::Show) activateWindow();
   const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Show ||
                       event->type() == QEvent::WindowActivate;
   if (placed && !frameCentred_ && windowHandle() && !windowHandle()->frameMargins().isNull()) {
