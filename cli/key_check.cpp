@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "curp_key.h"
+#include "person_input.h"
 #include "rfc_key.h"
-#include "state_list.h"
+#include "text_rules.h"
 
 namespace claves {
 namespace {
@@ -15,14 +16,13 @@ constexpr std::size_t CompanyRfcLength = 12;
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 bool IsPlainLetter(char16_t c) { return c >= u'A' && c <= u'Z'; }
-bool IsVowel(char16_t c) { return c == u'A' || c == u'E' || c == u'I' || c == u'O' || c == u'U'; }
 
 // The letters of a CURP's first four characters: A to Z and Ñ.
 bool IsCurpLetter(char16_t c) { return IsPlainLetter(c) || c == u'\u00D1'; }
 // The letters of an RFC's first four characters: also "&".
 bool IsRfcLetter(char16_t c) { return IsCurpLetter(c) || c == u'&'; }
 // The internal consonants: "Ñ" is written X there.
-bool IsCurpConsonant(char16_t c) { return IsPlainLetter(c) && !IsVowel(c); }
+bool IsCurpConsonant(char16_t c) { return IsPlainLetter(c) && !IsCapitalVowel(c); }
 bool IsLetterOrDigit(char16_t c) { return IsPlainLetter(c) || IsDigit(c); }
 // What the differentiator can give: 1 to 9, A to Z without O.
 bool IsHomoclaveSymbol(char16_t c) { return (IsLetterOrDigit(c) && c != u'0' && c != u'O'); }
@@ -78,11 +78,6 @@ std::u16string DateProblem(std::u16string_view key) {
   return u"los caracteres 5 a 10 (" + Quoted(date) + u") no son una fecha real, AAMMDD";
 }
 
-bool IsStateCode(std::u16string_view code) {
-  return std::any_of(StateList.begin(), StateList.end(),
-                     [code](std::u16string_view entry) { return CveStr(entry) == code; });
-}
-
 KeyCheck Invalid(std::u16string reason) { return {KeyVerdict::Invalid, std::move(reason)}; }
 
 KeyCheck CheckCurp(std::u16string_view key) {
@@ -130,8 +125,7 @@ std::u16string BareKey(std::u16string_view typed) {
   if (dashed) {
     // A space inside a key laid out with dashes is one of its characters, as
     // the window shows DA SILVA's consonant.
-    const auto first = typed.find_first_not_of(u' ');
-    typed = first == std::u16string_view::npos ? std::u16string_view() : typed.substr(first, typed.find_last_not_of(u' ') - first + 1);
+    typed = Trimmed(typed);
   }
   std::u16string bare;
   std::copy_if(typed.begin(), typed.end(), std::back_inserter(bare),

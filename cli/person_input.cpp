@@ -4,16 +4,12 @@
 #include <array>
 
 #include "curp_key.h"
+#include "date_piece.h"
 #include "state_list.h"
+#include "text_rules.h"
 
 namespace claves {
 namespace {
-
-std::u16string_view Trimmed(std::u16string_view text) {
-  const auto first = text.find_first_not_of(u' ');
-  if (first == std::u16string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(u' ') - first + 1);
-}
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
@@ -27,12 +23,21 @@ int Number(std::u16string_view text, std::size_t width) {
 }
 
 std::optional<std::chrono::year_month_day> DateOf(int year, int month, int day) {
-  if (year < 1601 || year > 9999 || month < 1 || day < 1) return std::nullopt;
   const std::chrono::year_month_day date{std::chrono::year{year},
                                          std::chrono::month{static_cast<unsigned>(month)},
                                          std::chrono::day{static_cast<unsigned>(day)}};
-  if (!date.ok()) return std::nullopt;
+  if (!InBirthDateRange(date)) return std::nullopt;
   return date;
+}
+
+// Each state entry's code as the window's CveStr() takes it, worked out once.
+const std::array<std::u16string, StateList.size()>& StateCodes() {
+  static const auto codes = [] {
+    std::array<std::u16string, StateList.size()> list;
+    std::transform(StateList.begin(), StateList.end(), list.begin(), CveStr);
+    return list;
+  }();
+  return codes;
 }
 
 }  // namespace
@@ -65,16 +70,16 @@ std::optional<std::u16string> ParseSexCode(std::u16string_view capitals) {
 std::optional<std::u16string> ParseStateCode(std::u16string_view capitals) {
   capitals = Trimmed(capitals);
   if (capitals.empty()) return std::u16string();
-  // Each entry's code as the window's CveStr() takes it, worked out once.
-  static const auto codes = [] {
-    std::array<std::u16string, StateList.size()> list;
-    std::transform(StateList.begin(), StateList.end(), list.begin(), CveStr);
-    return list;
-  }();
+  const auto& codes = StateCodes();
   for (std::size_t i = 0; i < StateList.size(); ++i) {
     if (capitals == codes[i] || capitals == StateList[i]) return codes[i];
   }
   return std::nullopt;
+}
+
+bool IsStateCode(std::u16string_view code) {
+  const auto& codes = StateCodes();
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
 }  // namespace claves

@@ -23,4 +23,8 @@ std::optional<std::u16string> ParseSexCode(std::u16string_view capitals);
 // around allowed; the empty code for a blank text; nothing otherwise.
 std::optional<std::u16string> ParseStateCode(std::u16string_view capitals);
 
+// IsStateCode() tells whether code is exactly the two-letter code of an
+// entry of the state list.
+bool IsStateCode(std::u16string_view code);
+
 }  // namespace claves

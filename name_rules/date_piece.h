@@ -1,10 +1,23 @@
-// The birth date as both keys write it: "yymmdd".
+// The birth date as both keys write it, "yymmdd", and the range of birth
+// dates that the programs take.
 #pragma once
 
 #include <chrono>
 #include <cstddef>
 
 namespace claves {
+
+inline constexpr std::chrono::year_month_day FirstBirthDate{std::chrono::year{1601}, std::chrono::January,
+                                                            std::chrono::day{1}};
+inline constexpr std::chrono::year_month_day LastBirthDate{std::chrono::year{9999}, std::chrono::December,
+                                                           std::chrono::day{31}};
+
+// InBirthDateRange() tells whether date is a real date from FirstBirthDate
+// to LastBirthDate.
+inline bool InBirthDateRange(std::chrono::year_month_day date) {
+  using std::chrono::sys_days;
+  return date.ok() && sys_days{date} >= sys_days{FirstBirthDate} && sys_days{date} <= sys_days{LastBirthDate};
+}
 
 inline constexpr std::size_t DatePieceLength = 6;
 

@@ -26,6 +26,13 @@ inline std::u16string_view CharAt(std::u16string_view text, std::size_t k) {
   return k >= 1 && k <= text.size() ? text.substr(k - 1, 1) : std::u16string_view{};
 }
 
+// The text without its leading and trailing spaces.
+inline std::u16string_view Trimmed(std::u16string_view text) {
+  const auto first = text.find_first_not_of(Space);
+  if (first == std::u16string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(Space) - first + 1);
+}
+
 // Removes leading and trailing spaces in place, without allocating.
 inline void TrimInPlace(std::u16string& text) {
   if (text.empty() || (text.front() != Space && text.back() != Space)) return;

@@ -46,7 +46,7 @@ bool IsModifierKey(int key) {
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
   setCalendarPopup(true);
   setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-  setDateRange(ToQDate(FirstPickerDate), ToQDate(LastPickerDate));
+  setDateRange(ToQDate(FirstBirthDate), ToQDate(LastBirthDate));
   setDate(QDate(1980, 1, 1));
   lineEdit()->installEventFilter(this);
   calendarWidget()->window()->installEventFilter(this);

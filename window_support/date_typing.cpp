@@ -45,8 +45,8 @@ year_month_day DateTyping::Date() const {
   const month m{static_cast<unsigned>(std::clamp(month_, 1, 12))};
   const auto lastDay = static_cast<int>(static_cast<unsigned>((y / m / last).day()));
   const year_month_day typed{y, m, day{static_cast<unsigned>(std::clamp(day_, 1, lastDay))}};
-  if (sys_days{typed} < sys_days{FirstPickerDate}) return FirstPickerDate;
-  if (sys_days{typed} > sys_days{LastPickerDate}) return LastPickerDate;
+  if (sys_days{typed} < sys_days{FirstBirthDate}) return FirstBirthDate;
+  if (sys_days{typed} > sys_days{LastBirthDate}) return LastBirthDate;
   return typed;
 }
 

@@ -6,15 +6,11 @@
 
 #include <chrono>
 
+#include "date_piece.h"
+
 namespace claves {
 
 enum class DateSection { Day, Month, Year };
-
-// The birth-date picker's range.
-inline constexpr std::chrono::year_month_day FirstPickerDate{std::chrono::year{1601}, std::chrono::January,
-                                                             std::chrono::day{1}};
-inline constexpr std::chrono::year_month_day LastPickerDate{std::chrono::year{9999}, std::chrono::December,
-                                                            std::chrono::day{31}};
 
 class DateTyping {
  public:
