@@ -9,6 +9,7 @@
 #include <QStyleOptionComboBox>
 
 #include "date_convert.h"
+#include "key_press_modifiers.h"
 
 namespace claves {
 namespace {
@@ -73,11 +74,11 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
     OpenCalendar();
     return;
   }
-  // A digit or separator made with Shift or AltGr, as some layouts make
-  // them, types; with Ctrl, Alt or Meta it is a shortcut.
+  // A digit or separator types as a name box's character would, Shift or
+  // AltGr included; with Ctrl, Alt or Meta it is a shortcut.
   const QString text = event->text();
   if (text.size() == 1 && (IsDigit(text[0]) || IsSeparator(text[0])) &&
-      !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+      TypesItsText(modifiers, event->key(), text)) {
     TypeKey(text[0]);
     return;
   }

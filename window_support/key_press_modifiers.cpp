@@ -37,6 +37,19 @@ KeyPressWatch& Watch() {
 
 }  // namespace
 
+bool TypesItsText(Qt::KeyboardModifiers modifiers, int key, const QString& text) {
+  if (modifiers & Qt::GroupSwitchModifier) return true;
+  const Qt::KeyboardModifiers held =
+      modifiers & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+  if (held == Qt::NoModifier) return true;
+  // Ctrl+Alt stands for AltGr only where it gives a character other than the
+  // key's own: Ctrl+Alt+X giving x is a shortcut, AltGr+Q giving @ is typing.
+  if (held == (Qt::AltModifier | Qt::ControlModifier)) {
+    return text.size() != 1 || text[0].toUpper().unicode() != key;
+  }
+  return false;
+}
+
 void WatchKeyPressModifiers() { Watch(); }
 
 Qt::KeyboardModifiers ModifiersOfLastKeyPress() {

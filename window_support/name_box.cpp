@@ -31,19 +31,6 @@ int FocusSelectionLength(FocusSelection rule, const QString& text) {
   return 0;
 }
 
-bool TypesItsText(Qt::KeyboardModifiers modifiers, int key, const QString& text) {
-  if (modifiers & Qt::GroupSwitchModifier) return true;
-  const Qt::KeyboardModifiers held =
-      modifiers & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
-  if (held == Qt::NoModifier) return true;
-  // Ctrl+Alt stands for AltGr only where it gives a character other than the
-  // key's own: Ctrl+Alt+X giving x is a shortcut, AltGr+Q giving @ is typing.
-  if (held == (Qt::AltModifier | Qt::ControlModifier)) {
-    return text.size() != 1 || text[0].toUpper().unicode() != key;
-  }
-  return false;
-}
-
 QString TypedInCapitals(const QString& typed) {
   QString capitals = typed;
   for (QChar& c : capitals) c = c.toUpper();
@@ -115,14 +102,13 @@ bool IsEditingShortcut(QKeyEvent* event) {
 
 void NameBox::keyPressEvent(QKeyEvent* event) {
   const bool printable = !event->text().isEmpty() && event->text()[0].isPrint();
-  if (printable && !TypesItsText(event->modifiers(), event->key(), event->text()) &&
-      !IsEditingShortcut(event)) {
+  const bool types = printable && TypesItsText(event->modifiers(), event->key(), event->text());
+  if (printable && !types && !IsEditingShortcut(event)) {
     event->ignore();  // left to the window, where Alt+letter may be an access key
     return;
   }
   const QString capitals = TypedInCapitals(event->text());
   if (held_) {
-    const bool types = printable && TypesItsText(event->modifiers(), event->key(), event->text());
     KeyPressOnHeldText(event, types ? capitals : QString());
     return;
   }

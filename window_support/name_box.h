@@ -24,13 +24,6 @@ enum class FocusSelection {
 // the whole character.
 int FocusSelectionLength(FocusSelection rule, const QString& text);
 
-// TypesItsText() tells whether a key press with printable text types that
-// text: a plain or shifted key does, and so does AltGr, which the X server
-// reports as the group switch (and other platforms as Ctrl+Alt giving a
-// character other than the letter of key, its Qt::Key); a key held with
-// Alt, Ctrl or Meta does not.
-bool TypesItsText(Qt::KeyboardModifiers modifiers, int key, const QString& text);
-
 // TypedInCapitals() turns every typed character into its capital; one whose
 // capital is not a single character (such as ß) stays as typed.
 QString TypedInCapitals(const QString& typed);
