@@ -79,13 +79,9 @@ void HeldText::TrimHistory() {
   historyUnits_ = units;
 }
 
-namespace {
-
 bool SplitsPair(const QString& text, int at) {
   return at > 0 && at < text.size() && text[at - 1].isHighSurrogate() && text[at].isLowSurrogate();
 }
-
-}  // namespace
 
 ShownStretch StretchAround(const QString& text, int position, ShownStretch current) {
   const int size = static_cast<int>(text.size());

@@ -66,6 +66,10 @@ class HeldText {
   qsizetype historyUnits_ = 0;  // removed and inserted units in undo_
 };
 
+// SplitsPair() tells whether position at of text falls between the two
+// halves of a character beyond the BMP.
+bool SplitsPair(const QString& text, int at);
+
 // The stretch of a long text that its line edit shows.
 struct ShownStretch {
   int start = 0;

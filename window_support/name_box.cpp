@@ -21,9 +21,7 @@ int FocusSelectionLength(FocusSelection rule, const QString& text) {
   switch (rule) {
     case FocusSelection::First1000Characters: {
       constexpr int length = 1000;
-      const bool splitsPair = text.size() > length && text[length - 1].isHighSurrogate() &&
-                              text[length].isLowSurrogate();
-      return splitsPair ? length + 1 : length;
+      return SplitsPair(text, length) ? length + 1 : length;
     }
     case FocusSelection::WholeText:
       return static_cast<int>(text.size());
@@ -133,15 +131,11 @@ namespace {
 // The position one character before or after position, a surrogate pair
 // counting as one character.
 int CharacterBefore(const QString& text, int position) {
-  const bool pair =
-      position >= 2 && text[position - 1].isLowSurrogate() && text[position - 2].isHighSurrogate();
-  return position - (pair ? 2 : 1);
+  return position - (SplitsPair(text, position - 1) ? 2 : 1);
 }
 
 int CharacterAfter(const QString& text, int position) {
-  const bool pair = position + 2 <= text.size() && text[position].isHighSurrogate() &&
-                    text[position + 1].isLowSurrogate();
-  return position + (pair ? 2 : 1);
+  return position + (SplitsPair(text, position + 1) ? 2 : 1);
 }
 
 }  // namespace
