@@ -8,7 +8,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -42,17 +41,6 @@ QStringList InputControls(const QWidget& window) {
   names.sort();
   return names;
 }
-
-// Records the addresses that the desktop is asked to open.
-class UrlRecorder : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> opened;
-
- public slots:
-  void open(const QUrl& url) { opened.append(url); }
-};
 
 }  // namespace
 
@@ -151,11 +139,8 @@ class AccessibilityTest : public QObject {
     QVERIFY(actions);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
 
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler("https", &recorder, "open");
-    actions->doAction(QAccessibleActionInterface::pressAction());
-    QDesktopServices::unsetUrlHandler("https");
-    QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QString::fromUtf8(LinkTarget))});
+    QCOMPARE(UrlsOpenedDuring([actions] { actions->doAction(QAccessibleActionInterface::pressAction()); }),
+             QList<QUrl>{QUrl(QString::fromUtf8(LinkTarget))});
     QVERIFY(!FocusVisits(*window, 10, false).contains("lblweb"));
   }
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QInputMethodEvent>
@@ -226,4 +227,29 @@ QStringList FocusVisits(const QWidget& window, int presses, bool backward) {
   return visited;
 }
 
+namespace {
+
+// Records the addresses that the desktop is asked to open.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
+};
+
+}  // namespace
+
+QList<QUrl> UrlsOpenedDuring(const std::function<void()>& act) {
+  UrlRecorder recorder;
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+  act();
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+  return recorder.opened;
+}
+
 }  // namespace claves::testing
+
+#include "gui_test_support.moc"

@@ -8,9 +8,11 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QWidget>
 #include <QWindow>
 #include <Qt>
+#include <functional>
 
 namespace claves::testing {
 
@@ -118,5 +120,9 @@ void DriveDatePicker(QAbstractSpinBox& picker, const QString& steps);
 // The names of the controls that the focus visits from where it is, then
 // after each of presses Tab (or Shift+Tab) presses.
 QStringList FocusVisits(const QWidget& window, int presses, bool backward);
+
+// The https addresses that the desktop is asked to open while act runs; no
+// browser is started.
+QList<QUrl> UrlsOpenedDuring(const std::function<void()>& act);
 
 }  // namespace claves::testing

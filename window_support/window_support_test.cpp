@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -74,17 +73,6 @@ int FirstDifference(const QImage& a, const QImage& b, int last) {
       if (a.pixel(x, y) != b.pixel(x, y)) return x;
   return -1;
 }
-
-// Records the addresses that the desktop is asked to open.
-class UrlRecorder : public QObject {
-  Q_OBJECT
-
- public:
-  QList<QUrl> opened;
-
- public slots:
-  void open(const QUrl& url) { opened.append(url); }
-};
 
 }  // namespace
 
@@ -477,14 +465,11 @@ class WindowSupportTest : public QObject {
     KeyWindow window(QStringLiteral("Prueba"), 5205, 4470, TahomaFont(8.25));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler("https", &recorder, "open");
     auto* link = window.findChild<QLabel*>("lblweb");
     QVERIFY(link);
     QCOMPARE(link->text(), QString::fromUtf8(LinkCaption));
-    QTest::mouseClick(link, Qt::LeftButton);
-    QDesktopServices::unsetUrlHandler("https");
-    QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QString::fromUtf8(LinkTarget))});
+    QCOMPARE(UrlsOpenedDuring([link] { QTest::mouseClick(link, Qt::LeftButton); }),
+             QList<QUrl>{QUrl(QString::fromUtf8(LinkTarget))});
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     QVERIFY(link->font().underline());
     QCOMPARE(link->cursor().hotSpot(), QPoint(12, 2));
