@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "cleaned_start.h"
 #include "key_writer.h"
 #include "name_rules.h"
 #include "text_rules.h"
@@ -27,12 +28,6 @@ constexpr std::array<std::int8_t, 256> IndexCurpAlphabet() {
 constexpr auto CurpValues = IndexCurpAlphabet();
 
 int CurpValue(char16_t c) { return c < CurpValues.size() ? CurpValues[c] : -1; }
-
-// Repairs the "¥" that some keyboards and code pages give in place of "Ñ";
-// classes are the part's, which tell whether it can hold one.
-void RepairEnye(std::u16string& part, std::uint8_t classes) {
-  if (classes & YenClass) std::replace(part.begin(), part.end(), u'\u00A5', u'\u00D1');
-}
 
 }  // namespace
 
@@ -76,12 +71,10 @@ std::u16string Calc_CURP(std::u16string& Ap, std::u16string& Am, std::u16string&
                          const std::u16string& CveEnt) {
   try {
     if (IsBlank(Nm) || IsBlank(Ap) || !FB.ok()) return {};
-    const PartClasses classes{ClassesIn(Ap), ClassesIn(Am), ClassesIn(Nm)};
-    RepairEnye(Ap, classes.ap);
-    RepairEnye(Am, classes.am);
-    RepairEnye(Nm, classes.nm);
-    NormalizeNameParts(Ap, Am, Nm, classes);
-    const LetterCode code = DrawLetterCode(Ap, Am, Nm);
+    const CleanedStart ap(Ap, NamePart::PaternalSurname, EnyeReading::YenAsEnye);
+    const CleanedStart am(Am, NamePart::MaternalSurname, EnyeReading::YenAsEnye);
+    const CleanedStart nm(Nm, NamePart::GivenNames, EnyeReading::YenAsEnye);
+    const LetterCode code = DrawLetterCode(ap.View(), am.View(), nm.View());
 
     // letter code, yymmdd, sex, state, three consonants and "0", then the
     // check digit once that makes 17 characters.
@@ -92,9 +85,9 @@ std::u16string Calc_CURP(std::u16string& Ap, std::u16string& Am, std::u16string&
     write.PutDate(FB);
     write.Put(CveSexo);
     write.Put(CveEnt);
-    write.Put(InternalConsonant(Ap));
-    write.Put(InternalConsonant(Am));
-    write.Put(InternalConsonant(Nm));
+    write.Put(InternalConsonant(ap.View()));
+    write.Put(InternalConsonant(am.View()));
+    write.Put(InternalConsonant(nm.View()));
     write.Put(u'0');
     if (unchecked >= CheckedLength) write.Put(CurpCheckDigit(key));
     if (HoldsSurrogate(key)) return {};

@@ -68,17 +68,12 @@ TEST(CurpKey, RejectsMissingGivenNameOrPaternalSurname) {
   EXPECT_EQ(Curp(u"", u"", u"", fb, u"H", u""), u"");
 }
 
-TEST(CurpKey, RewritesPartsUnlessRejected) {
+TEST(CurpKey, LeavesThePartsAsPassed) {
   std::u16string ap = u"DE LA ROSA", am = u"MU¥OZ", nm = u"JOSE LUIS";
-  EXPECT_EQ(Calc_CURP(ap, am, nm, Date(1987, 3, 9), u"H", u"JC").size(), 18u);
-  EXPECT_EQ(ap, u"ROSA");
-  EXPECT_EQ(am, u"MUÑOZ");
-  EXPECT_EQ(nm, u"LUIS");
-
-  std::u16string rejectedAp = u"DE LA ROSA", rejectedAm = u"MU¥OZ", blankNm = u" ";
-  EXPECT_EQ(Calc_CURP(rejectedAp, rejectedAm, blankNm, Date(1987, 3, 9), u"H", u"JC"), u"");
-  EXPECT_EQ(rejectedAp, u"DE LA ROSA");
-  EXPECT_EQ(rejectedAm, u"MU¥OZ");
+  EXPECT_EQ(Calc_CURP(ap, am, nm, Date(1987, 3, 9), u"H", u"JC"), u"ROML870309HJCSXS08");
+  EXPECT_EQ(ap, u"DE LA ROSA");
+  EXPECT_EQ(am, u"MU¥OZ");
+  EXPECT_EQ(nm, u"JOSE LUIS");
 }
 
 TEST(CurpKey, FailuresGiveTheEmptyKey) {
@@ -217,8 +212,9 @@ TEST(CurpKey, MillionCharacterNamesGiveTheirKey) {
   std::u16string nm;
   while (nm.size() < 1'000'000) nm += u"DE LA ";
   nm += u"ELVIRA";
+  const std::size_t length = nm.size();
   EXPECT_EQ(Calc_CURP(ap, am, nm, Date(1987, 3, 9), u"M", u"JC"), u"BRME870309MJCRXL07");
-  EXPECT_EQ(nm, u"ELVIRA");
+  EXPECT_EQ(nm.size(), length) << "the given names are left as passed";
 }
 
 }  // namespace

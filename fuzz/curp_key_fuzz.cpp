@@ -48,11 +48,11 @@ void CheckCurp(const CurpInput& in) {
   std::u16string againAp = in.ap, againAm = in.am, againNm = in.nm;
   Require(Calc_CURP(againAp, againAm, againNm, in.fb, in.sexo, in.ent) == key, "same input, same key");
   Require(key.size() <= 18, "at most 18 characters");
+  Require(ap == in.ap && am == in.am && nm == in.nm, "the parts come back as passed");
   Require(std::none_of(key.begin(), key.end(), IsSurrogate), "no half character in a key");
 
   if (IsAllSpaces(in.ap) || IsAllSpaces(in.nm)) {
     Require(key.empty(), "no given name or paternal surname gives the empty key");
-    Require(ap == in.ap && am == in.am && nm == in.nm, "a rejected call rewrites nothing");
     return;
   }
 
@@ -60,7 +60,6 @@ void CheckCurp(const CurpInput& in) {
   std::u16string cleanAp = in.ap, cleanAm = in.am, cleanNm = in.nm;
   for (auto* part : {&cleanAp, &cleanAm, &cleanNm}) std::replace(part->begin(), part->end(), u'\u00A5', u'\u00D1');
   NormalizeNameParts(cleanAp, cleanAm, cleanNm);
-  Require(ap == cleanAp && am == cleanAm && nm == cleanNm, "the parts come back cleaned");
 
   std::u16string code;
   try {

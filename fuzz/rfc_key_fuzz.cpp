@@ -88,6 +88,7 @@ void CheckRfc(const RfcInput& in) {
   std::u16string againAp = in.ap, againAm = in.am, againNm = in.nm;
   Require(Calc_RFC(againAp, againAm, againNm, in.fb) == key, "same input, same key");
   Require(key.size() <= 13, "at most 13 characters");
+  Require(ap == in.ap && am == in.am && nm == in.nm, "the parts come back as passed");
   Require(std::none_of(key.begin(), key.end(), [](char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }),
           "no half character in a key");
 

@@ -9,10 +9,6 @@
 namespace claves {
 namespace {
 
-// Given names that are dropped from the front of Nm, once each, in this order.
-constexpr std::u16string_view LeadingJose = u"JOSE ";
-constexpr std::u16string_view LeadingMaria = u"MARIA ";
-
 // Four characters packed into one number, for comparing codes in one step.
 constexpr std::uint64_t PackCode(std::u16string_view code) {
   std::uint64_t packed = 0;
@@ -24,37 +20,43 @@ constexpr std::uint64_t PackCode(std::u16string_view code) {
 // overlap, then trims; true when there was an occurrence. Works in place in
 // one pass: each replacement is shorter than the word it replaces, so the
 // text only ever moves towards its start.
-bool ReplaceJoiningWord(std::u16string& part, std::u16string_view word) {
-  std::size_t read = part.find(word);
-  const bool found = read != std::u16string::npos;
+bool ReplaceJoiningWord(ShrinkingText& part, std::u16string_view word) {
+  const std::u16string_view text = part.View();
+  std::size_t read = text.find(word);
+  const bool found = read != std::u16string_view::npos;
   if (found) {
     std::size_t write = read;
-    while (read != std::u16string::npos) {
+    while (read != std::u16string_view::npos) {
       part[write++] = Space;
       const std::size_t next = read + word.size();
-      read = part.find(word, next);
-      const std::size_t end = read == std::u16string::npos ? part.size() : read;
-      std::copy(part.begin() + next, part.begin() + end, part.begin() + write);
+      read = text.find(word, next);
+      const std::size_t end = read == std::u16string_view::npos ? text.size() : read;
+      std::copy(part.data() + next, part.data() + end, part.data() + write);
       write += end - next;
     }
-    part.resize(write);
+    part.Shorten(write);
   }
   TrimInPlace(part);
   return found;
 }
 
 // Drops a leading prefix (such as "JOSE ") when the text is longer than it.
-void DropLeadingWord(std::u16string& text, std::u16string_view prefix) {
-  if (text.size() > prefix.size() && std::u16string_view(text).starts_with(prefix)) {
-    text.erase(0, prefix.size());
+void DropLeadingWord(ShrinkingText& text, std::u16string_view prefix) {
+  if (text.size() > prefix.size() && text.View().starts_with(prefix)) {
+    text.DropFront(prefix.size());
     TrimInPlace(text);
   }
 }
 
 // The parts are trimmed already: only removing an apostrophe can leave a
 // space at an end.
-void RemoveApostrophes(std::u16string& part) {
-  if (std::erase(part, u'\'') > 0) TrimInPlace(part);
+void RemoveApostrophes(ShrinkingText& part) {
+  const char16_t* end = std::remove(part.data(), part.data() + part.size(), u'\'');
+  const auto kept = static_cast<std::size_t>(end - part.data());
+  if (kept < part.size()) {
+    part.Shorten(kept);
+    TrimInPlace(part);
+  }
 }
 
 // InconvenientWords packed and sorted for a binary search. The words are all
@@ -147,12 +149,12 @@ StartsFound JoiningWordStartsIn(std::u16string_view part) {
 // for those whose start occurs: any other entry has nothing to replace, and
 // its pass is a trim alone. Removing characters at the ends makes no start
 // occur, so the starts are looked for again only after a replacement.
-void ReplaceJoiningWordsEntryByEntry(std::u16string& part, unsigned starts) {
+void ReplaceJoiningWordsEntryByEntry(ShrinkingText& part, unsigned starts) {
   for (std::size_t w = 0; w < PrepositionList.size() && starts != 0; ++w) {
     if (!(starts & StartOfJoiningWord[w])) {
       TrimInPlace(part);
     } else if (ReplaceJoiningWord(part, PrepositionList[w])) {
-      starts = JoiningWordStartsIn(part).bits;
+      starts = JoiningWordStartsIn(part.View()).bits;
     }
   }
   TrimInPlace(part);
@@ -187,28 +189,29 @@ std::size_t JoiningWordLengthAt(std::u16string_view part, std::size_t at, std::s
 // keeps its last word: no later entry reaches into it, since it has no space
 // after it; only the first entry, which meets the part untrimmed, can end in
 // the spaces after it. False, with the part unchanged, when it does.
-bool ReplaceJoiningWordsInOnePass(std::u16string& part) {
-  const std::size_t trimmedEnd = part.find_last_not_of(Space) + 1;
-  if (trimmedEnd < part.size() && EndsAt(part, trimmedEnd, PrepositionList.front())) return false;
+bool ReplaceJoiningWordsInOnePass(ShrinkingText& part) {
+  const std::u16string_view text = part.View();
+  const std::size_t trimmedEnd = text.find_last_not_of(Space) + 1;
+  if (trimmedEnd < text.size() && EndsAt(text, trimmedEnd, PrepositionList.front())) return false;
   std::size_t write = 0;
   bool wordStart = true;
-  for (std::size_t read = 0; read < part.size();) {
-    const std::size_t length = wordStart ? JoiningWordLengthAt(part, read, trimmedEnd) : 0;
+  for (std::size_t read = 0; read < text.size();) {
+    const std::size_t length = wordStart ? JoiningWordLengthAt(text, read, trimmedEnd) : 0;
     if (length > 0) {
       part[write++] = Space;
       read += length;
       continue;
     }
-    wordStart = part[read] == Space;
-    part[write++] = part[read++];
+    wordStart = text[read] == Space;
+    part[write++] = text[read++];
   }
-  part.resize(write);
+  part.Shorten(write);
   TrimInPlace(part);
   return true;
 }
 
-void ReplaceJoiningWords(std::u16string& part) {
-  const StartsFound starts = JoiningWordStartsIn(part);
+void ReplaceJoiningWords(ShrinkingText& part) {
+  const StartsFound starts = JoiningWordStartsIn(part.View());
   if (starts.bits != 0 && starts.allAtWordStarts && ReplaceJoiningWordsInOnePass(part)) return;
   ReplaceJoiningWordsEntryByEntry(part, starts.bits);
 }
@@ -216,7 +219,7 @@ void ReplaceJoiningWords(std::u16string& part) {
 // classes are the part's. Without a space a part holds no joining word and
 // has nothing to trim; without the first letter of a joining word, it holds
 // none either, and the entries' passes come down to their trims.
-void CleanJoiningWords(std::u16string& part, std::uint8_t classes) {
+void CleanJoiningWords(ShrinkingText& part, std::uint8_t classes) {
   if (!(classes & SpaceClass)) return;
   if (classes & JoiningWordClass) {
     ReplaceJoiningWords(part);
@@ -227,21 +230,26 @@ void CleanJoiningWords(std::u16string& part, std::uint8_t classes) {
 
 }  // namespace
 
-void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& Nm) {
-  NormalizeNameParts(Ap, Am, Nm, {ClassesIn(Ap), ClassesIn(Am), ClassesIn(Nm)});
+void CleanNamePart(ShrinkingText& part, NamePart which, std::uint8_t classes) {
+  CleanJoiningWords(part, classes);
+  if (which == NamePart::GivenNames) {
+    DropLeadingWord(part, LeadingJose);
+    DropLeadingWord(part, LeadingMaria);
+  }
+  // Joining words hold no apostrophe, so a part without one before has none after.
+  if (classes & ApostropheClass) RemoveApostrophes(part);
 }
 
-void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& Nm, PartClasses classes) {
-  // The three parts are cleaned independently of one another. Joining words
-  // hold no apostrophe, so a part without one before has none after.
-  CleanJoiningWords(Ap, classes.ap);
-  CleanJoiningWords(Am, classes.am);
-  CleanJoiningWords(Nm, classes.nm);
-  DropLeadingWord(Nm, LeadingJose);
-  DropLeadingWord(Nm, LeadingMaria);
-  if (classes.ap & ApostropheClass) RemoveApostrophes(Ap);
-  if (classes.am & ApostropheClass) RemoveApostrophes(Am);
-  if (classes.nm & ApostropheClass) RemoveApostrophes(Nm);
+void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& Nm) {
+  // The three parts are cleaned independently of one another.
+  const auto clean = [](std::u16string& part, NamePart which) {
+    ShrinkingText text(part.data(), part.size());
+    CleanNamePart(text, which, ClassesIn(part));
+    part.resize(text.size());
+  };
+  clean(Ap, NamePart::PaternalSurname);
+  clean(Am, NamePart::MaternalSurname);
+  clean(Nm, NamePart::GivenNames);
 }
 
 LetterCode DrawLetterCode(std::u16string_view Ap, std::u16string_view Am, std::u16string_view Nm) {

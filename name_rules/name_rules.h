@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "shrinking_text.h"
+
 namespace claves {
 
 // Joining words removed from every name part; the order matters, since each
@@ -14,6 +16,10 @@ namespace claves {
 inline constexpr std::array<std::u16string_view, 7> PrepositionList{
     u"DE LOS ", u"DE LAS ", u"DE LA ", u"DE EL ", u"DEL ", u"DE ", u"Y ",
 };
+
+// Given names that are dropped from the front of Nm, once each, in this order.
+inline constexpr std::u16string_view LeadingJose = u"JOSE ";
+inline constexpr std::u16string_view LeadingMaria = u"MARIA ";
 
 // Letter codes that must not appear in a key; a match has its fourth letter
 // replaced by "X".
@@ -33,16 +39,14 @@ inline constexpr std::size_t MaxVowelPosition = 32767;
 // "JOSE " or "MARIA " of the given names, and apostrophes. Never fails.
 void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& Nm);
 
-// The classes (CharClass bits) of the three parts, for a caller that has
-// passed over them already. A part must have every bit of its characters'
-// classes; a bit more only costs a step that leaves the part as it was.
-struct PartClasses {
-  std::uint8_t ap, am, nm;
-};
+// Which of the three parts a text is: the given names lose a leading "JOSE "
+// or "MARIA ", and the paternal surname gives the letter code its vowel.
+enum class NamePart { PaternalSurname, MaternalSurname, GivenNames };
 
-// The same cleaning, for parts whose classes the caller found in its own pass
-// over them: a step runs only on the parts it can change.
-void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& Nm, PartClasses classes);
+// CleanNamePart() cleans one part as NormalizeNameParts cleans it. classes
+// are the part's CharClass bits (ClassesIn): a step runs only on a part it
+// can change; a bit more only costs a step that leaves the part as it was.
+void CleanNamePart(ShrinkingText& part, NamePart which, std::uint8_t classes);
 
 // A letter code of 0 to 4 characters, held without allocating.
 class LetterCode {

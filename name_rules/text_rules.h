@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "name_rules.h"
+#include "shrinking_text.h"
 
 namespace claves {
 
@@ -33,16 +34,16 @@ inline std::u16string_view Trimmed(std::u16string_view text) {
   return text.substr(first, text.find_last_not_of(Space) - first + 1);
 }
 
-// Removes leading and trailing spaces in place, without allocating.
-inline void TrimInPlace(std::u16string& text) {
-  if (text.empty() || (text.front() != Space && text.back() != Space)) return;
-  const auto last = text.find_last_not_of(Space);
-  if (last == std::u16string::npos) {
-    text.clear();
+// Removes leading and trailing spaces in place.
+inline void TrimInPlace(ShrinkingText& text) {
+  if (text.empty() || (text[0] != Space && text[text.size() - 1] != Space)) return;
+  const auto last = text.View().find_last_not_of(Space);
+  if (last == std::u16string_view::npos) {
+    text.Shorten(0);
     return;
   }
-  text.resize(last + 1);
-  text.erase(0, text.find_first_not_of(Space));
+  text.Shorten(last + 1);
+  text.DropFront(text.View().find_first_not_of(Space));
 }
 
 // The characters that a cleaning step acts on, as bits: a part's classes,
@@ -52,6 +53,11 @@ enum CharClass : std::uint8_t {
   ApostropheClass = 2,  // "'": removed from the parts
   YenClass = 4,         // "¥": repaired into "Ñ" in the CURP
   JoiningWordClass = 8, // the first letter of a joining word: a part without one holds none
+  // Every character of a joining word, and of a leading given name that is
+  // dropped: cleaning never changes what stands on either side of a
+  // character with neither class.
+  InJoiningWordClass = 16,
+  InLeadingNameClass = 32,
 };
 
 // The class of every character below U+0100; all the others have none.
@@ -60,7 +66,13 @@ inline constexpr auto CharClasses = [] {
   classes[Space] = SpaceClass;
   classes[u'\''] = ApostropheClass;
   classes[u'\u00A5'] = YenClass;
-  for (const auto word : PrepositionList) classes[word.front()] |= JoiningWordClass;
+  for (const auto word : PrepositionList) {
+    classes[word.front()] |= JoiningWordClass;
+    for (const char16_t c : word) classes[c] |= InJoiningWordClass;
+  }
+  for (const auto word : std::array{LeadingJose, LeadingMaria}) {
+    for (const char16_t c : word) classes[c] |= InLeadingNameClass;
+  }
   return classes;
 }();
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "cleaned_start.h"
 #include "key_writer.h"
 #include "name_rules.h"
 #include "text_rules.h"
@@ -21,7 +22,8 @@ namespace {
 // classes: a part is checked once, after its pass, in place of every
 // character on its way.
 constexpr std::uint8_t NoValueBit = 0x80;
-static_assert((SpaceClass | ApostropheClass | YenClass | JoiningWordClass) < NoValueBit);
+static_assert((SpaceClass | ApostropheClass | YenClass | JoiningWordClass | InJoiningWordClass | InLeadingNameClass) <
+              NoValueBit);
 
 struct DigitPairs {
   std::int16_t own = 0;               // t * t + (10t + u) * u
@@ -135,7 +137,9 @@ std::u16string Calc_RFC(std::u16string& Ap, std::u16string& Am, std::u16string& 
   try {
     if (!FB.ok()) return {};
     WeightedSum sum;
-    PartClasses classes{};
+    struct {
+      std::uint8_t ap = 0, am = 0, nm = 0;
+    } classes;
     std::uint8_t separators = 0;
     if (!sum.Add(Ap, classes.ap) || !sum.Add(u" ", separators) || !sum.Add(Am, classes.am) ||
         !sum.Add(u" ", separators) || !sum.Add(Nm, classes.nm)) {
@@ -144,8 +148,10 @@ std::u16string Calc_RFC(std::u16string& Ap, std::u16string& Am, std::u16string& 
     if (!sum.FitsIn32Bits() || sum.Total() < 100) return {};
     const std::int32_t lastThree = sum.Total() % 1000;
 
-    NormalizeNameParts(Ap, Am, Nm, classes);
-    const LetterCode code = DrawLetterCode(Ap, Am, Nm);
+    const CleanedStart ap(Ap, NamePart::PaternalSurname, EnyeReading::AsTyped, classes.ap);
+    const CleanedStart am(Am, NamePart::MaternalSurname, EnyeReading::AsTyped, classes.am);
+    const CleanedStart nm(Nm, NamePart::GivenNames, EnyeReading::AsTyped, classes.nm);
+    const LetterCode code = DrawLetterCode(ap.View(), am.View(), nm.View());
 
     // letter code, yymmdd and the differentiator, then the check character
     // once that makes 11 characters.

@@ -1,0 +1,79 @@
+#include "cleaned_start.h"
+
+#include <algorithm>
+
+#include "text_rules.h"
+
+namespace claves {
+namespace {
+
+// Windows start this long: most names are cleaned whole, in one window.
+constexpr std::size_t FirstWindow = 32;
+
+// A character that cleaning leaves where it is, and that no step reads
+// across: it stands in no joining word (spaces among them), nor, for the
+// given names, in a leading name that is dropped, and it is no apostrophe.
+// Occurrences of a joining word never span it, so a window that ends just
+// after it cleans exactly as the start of the whole part up to it; the
+// trims, each after a removal, find it at the window's end and leave the
+// rest alone; and a window's cleaned text ending in it, it is a leading
+// "JOSE " or "MARIA " exactly when the whole part's is.
+bool IsFixedPoint(char16_t c, NamePart which) {
+  const std::uint8_t moving =
+      InJoiningWordClass | ApostropheClass | (which == NamePart::GivenNames ? InLeadingNameClass : 0);
+  return !(ClassOf(c) & moving);
+}
+
+// The end of the window of at least length characters: just after the first
+// fixed point from there on, or the end of the part.
+std::size_t WindowEnd(std::u16string_view part, std::size_t length, NamePart which) {
+  if (part.size() <= length) return part.size();
+  const auto fixed = std::find_if(part.begin() + static_cast<std::ptrdiff_t>(length - 1), part.end(),
+                                  [which](char16_t c) { return IsFixedPoint(c, which); });
+  return fixed == part.end() ? part.size() : static_cast<std::size_t>(fixed - part.begin()) + 1;
+}
+
+// True when the start of a cleaned part decides every rule that reads the
+// part, whatever follows it.
+bool DecidesTheRules(std::u16string_view start, NamePart which) {
+  if (start.size() < 3) return false;
+  const auto rest = start.substr(1);
+  return std::any_of(rest.begin(), rest.end(), [](char16_t c) { return !IsCapitalVowel(c); }) &&
+         (which != NamePart::PaternalSurname || std::any_of(rest.begin(), rest.end(), IsCapitalVowel));
+}
+
+}  // namespace
+
+CleanedStart::CleanedStart(std::u16string_view part, NamePart which, EnyeReading reading,
+                           std::optional<std::uint8_t> classes) {
+  // A window twice as long each time keeps the work linear in the part.
+  for (std::size_t length = FirstWindow;; length *= 2) {
+    const std::size_t end = WindowEnd(part, length, which);
+    const std::u16string_view window = part.substr(0, end);
+    Clean(window, which, reading, end == part.size() && classes ? *classes : ClassesIn(window));
+    if (end == part.size() || DecidesTheRules(view_, which)) return;
+  }
+}
+
+void CleanedStart::Clean(std::u16string_view window, NamePart which, EnyeReading reading,
+                         std::uint8_t classes) {
+  const bool repair = reading == EnyeReading::YenAsEnye && (classes & YenClass);
+  // Without these, no cleaning step changes a part: it is read where it lies.
+  if (!repair && !(classes & (SpaceClass | ApostropheClass))) {
+    view_ = window;
+    return;
+  }
+  char16_t* text = buffer_.data();
+  if (window.size() > buffer_.size()) {
+    longBuffer_.assign(window);
+    text = longBuffer_.data();
+  } else {
+    std::copy(window.begin(), window.end(), text);
+  }
+  if (repair) std::replace(text, text + window.size(), u'\u00A5', u'\u00D1');
+  ShrinkingText cleaned(text, window.size());
+  CleanNamePart(cleaned, which, classes);
+  view_ = cleaned.View();
+}
+
+}  // namespace claves

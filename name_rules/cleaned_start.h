@@ -1,0 +1,49 @@
+// The start of a name part's cleaned form, which is all that the keys read:
+// the letter code and the CURP's internal consonants come from the first
+// characters of the cleaned parts. Only a window at the part's start is
+// cleaned, so the cost of a key does not grow with the length of its names.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "name_rules.h"
+
+namespace claves {
+
+// How a key reads the characters of a part before cleaning it.
+enum class EnyeReading {
+  AsTyped,
+  YenAsEnye,  // "¥", which some keyboards and code pages give in place of "Ñ", read as "Ñ"
+};
+
+class CleanedStart {
+ public:
+  // classes, when given, are ClassesIn(part), found by the caller in a pass
+  // of its own.
+  CleanedStart(std::u16string_view part, NamePart which, EnyeReading reading,
+               std::optional<std::uint8_t> classes = std::nullopt);
+  // View() may point into the object itself.
+  CleanedStart(const CleanedStart&) = delete;
+  CleanedStart& operator=(const CleanedStart&) = delete;
+
+  // The cleaned part, or a start of it long enough to decide every rule that
+  // reads the part: its length up to 3, its first characters, its first
+  // capital vowel after the first character (paternal surname) and its first
+  // other character after the first.
+  std::u16string_view View() const { return view_; }
+
+ private:
+  void Clean(std::u16string_view window, NamePart which, EnyeReading reading, std::uint8_t classes);
+
+  static constexpr std::size_t BufferLength = 64;
+  std::array<char16_t, BufferLength> buffer_;
+  std::u16string longBuffer_;
+  std::u16string_view view_;
+};
+
+}  // namespace claves

@@ -1,0 +1,37 @@
+// A name part being cleaned where it lies. Every cleaning step only removes
+// characters, so the text never needs more room than it started with: it is
+// edited in a caller's string or in a buffer of the caller's, and only its
+// length changes.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+namespace claves {
+
+class ShrinkingText {
+ public:
+  ShrinkingText(char16_t* data, std::size_t size) : data_(data), size_(size) {}
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  char16_t* data() { return data_; }
+  char16_t& operator[](std::size_t i) { return data_[i]; }
+  char16_t operator[](std::size_t i) const { return data_[i]; }
+  std::u16string_view View() const { return {data_, size_}; }
+
+  // Keeps the first size characters; size is at most size().
+  void Shorten(std::size_t size) { size_ = size; }
+  // Removes the first count characters; count is at most size().
+  void DropFront(std::size_t count) {
+    std::copy(data_ + count, data_ + size_, data_);
+    size_ -= count;
+  }
+
+ private:
+  char16_t* data_;
+  std::size_t size_;
+};
+
+}  // namespace claves
