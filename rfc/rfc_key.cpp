@@ -1,6 +1,8 @@
 #include "rfc_key.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cstdint>
 #include <limits>
 
@@ -12,40 +14,47 @@
 namespace claves {
 namespace {
 
-// The tables indexed by character code, derived from their lists at compile
-// time. Every character of both lists lies below U+0100.
+// The differentiator reads the full name (the parts joined by single spaces)
+// as the digits of its characters' values, behind a leading 0, and adds up
+// each two-digit pair times its second digit. With tens t and units u, a
+// character's digits make two pairs, (units before, t) and (t, u), so what
+// it adds depends on the units before it: the sum is read by a machine whose
+// state is those units, one step per character. An apostrophe has no value
+// of its own: it is left out, and O'HIGGINS is valued as OHIGGINS.
+//
+// A state is a row of 256 steps, one for each low byte of a character; the
+// characters from U+0100 on, none of which has a value, are told apart by
+// their high bytes, tested once per part. A character without a value leads
+// to the last row, which no step leaves.
+constexpr std::size_t Rows = 11;  // the units 0 to 9, then no value
+constexpr std::size_t NoValueRow = Rows - 1;
 
-// What a character adds to the differentiator's weighted sum. With tens t
-// and units u, its digits make two pairs, (previous units, t) and (t, u), so
-// it adds previous units * 10t + t * t + (10t + u) * u.
-// A character without an entry adds nothing, and has NoValueBit among its
-// classes: a part is checked once, after its pass, in place of every
-// character on its way.
-constexpr std::uint8_t NoValueBit = 0x80;
-static_assert((SpaceClass | ApostropheClass | YenClass | JoiningWordClass | InJoiningWordClass | InLeadingNameClass) <
-              NoValueBit);
-
-struct DigitPairs {
-  std::int16_t own = 0;               // t * t + (10t + u) * u
-  std::int16_t timesPrevious = 0;     // 10t
-  std::int16_t units = 0;
-  std::uint8_t classes = NoValueBit;  // the character's CharClass bits
+struct SumSteps {
+  std::array<std::uint64_t, Rows * 256> adds{};
+  std::array<std::uint16_t, Rows * 256> nextRow{};  // the row's first step
 };
 
-// Indexed by character code. No character from U+0100 on has a value: a part
-// is looked up by the low bytes of its characters, and tested once for one
-// of them.
-constexpr auto CharDigitPairs = [] {
-  std::array<DigitPairs, 256> index{};
-  for (const auto entry : CharValueTable) {
-    DigitPairs& pairs = index[entry[0]];
-    if (!(pairs.classes & NoValueBit)) continue;  // the first entry of a character counts
-    const int tens = entry[1] - u'0', units = entry[2] - u'0';
-    pairs = {static_cast<std::int16_t>(tens * tens + (10 * tens + units) * units),
-             static_cast<std::int16_t>(10 * tens), static_cast<std::int16_t>(units), ClassOf(entry[0])};
+constexpr SumSteps BuildSumSteps() {
+  SumSteps steps;
+  for (std::size_t row = 0; row < Rows; ++row) {
+    for (std::size_t c = 0; c < 256; ++c) steps.nextRow[row * 256 + c] = NoValueRow * 256;
+    if (row == NoValueRow) continue;
+    const auto unitsBefore = static_cast<std::uint64_t>(row);
+    steps.nextRow[row * 256 + u'\''] = static_cast<std::uint16_t>(row * 256);
+    // Searched from the first entry: a character's first entry counts.
+    for (std::size_t e = CharValueTable.size(); e-- > 0;) {
+      const std::u16string_view entry = CharValueTable[e];
+      const std::uint64_t tens = entry[1] - u'0', units = entry[2] - u'0';
+      steps.adds[row * 256 + entry[0]] = (10 * unitsBefore + tens) * tens + (10 * tens + units) * units;
+      steps.nextRow[row * 256 + entry[0]] = static_cast<std::uint16_t>(units * 256);
+    }
   }
-  return index;
-}();
+  return steps;
+}
+
+constexpr SumSteps WeightedSumSteps = BuildSumSteps();
+static_assert(std::all_of(CharValueTable.begin(), CharValueTable.end(),
+                          [](std::u16string_view entry) { return entry[0] < 256; }));
 
 // Entries 1 to 37 only: the "0" of the last entry counts 0.
 constexpr auto CheckValues = [] {
@@ -58,46 +67,53 @@ constexpr auto CheckValues = [] {
 
 int CheckValue(char16_t c) { return c < CheckValues.size() ? CheckValues[c] : 0; }
 
-// The differentiator reads the full name (the parts joined by single spaces)
-// as the digits of its characters' values, behind a leading 0, and adds up each
-// two-digit pair times its second digit. Only the running sum is kept, so the
-// full name is never built. An apostrophe has no value of its own: it is left
-// out, and O'HIGGINS is valued as OHIGGINS.
+// The running sum over the parts, in their order; only the sum and the
+// state are kept, so the full name is never built.
 class WeightedSum {
  public:
-  // Adds text's characters and the classes of those it finds to classes;
-  // false when a character has no value.
-  bool Add(std::u16string_view text, std::uint8_t& classes) {
-    // In locals: classes, a byte, could alias the members, which would then
-    // be stored and read again for every character.
-    std::int64_t sum = sum_, previous = previous_;
-    std::uint8_t found = 0;
-    char16_t all = 0;  // the characters ORed: from U+0100 when one of them is
-    for (const char16_t c : text) {
-      all |= c;
-      if (c == u'\'') {
-        found |= ApostropheClass;
-        continue;
+  // False when a character of text has no value.
+  bool Add(std::u16string_view text) {
+    // In locals, which the compiler keeps in registers across the loop.
+    std::uint64_t sum = sum_;
+    std::size_t row = row_;
+    std::uint64_t high = 0;  // the characters' high bytes, ORed
+    const auto step = [&sum, &row](char16_t c) {
+      const std::size_t at = row + (c & 0xFF);
+      sum += WeightedSumSteps.adds[at];
+      row = WeightedSumSteps.nextRow[at];
+    };
+    // Eight characters a step, laid out flat: their high bytes ORed four at
+    // a time, and the loop's own bookkeeping an eighth of what one
+    // character costs.
+    constexpr std::size_t Block = 8;
+    const char16_t* next = text.data();
+    const char16_t* const blocksEnd = next + text.size() / Block * Block;
+    const char16_t* const end = next + text.size();
+    for (; next != blocksEnd; next += Block) {
+      for (std::size_t k = 0; k < Block; k += 4) {
+        std::uint64_t four;
+        std::memcpy(&four, next + k, sizeof four);
+        high |= four;
       }
-      const DigitPairs& pairs = CharDigitPairs[c & 0xFF];
-      sum += previous * pairs.timesPrevious + pairs.own;
-      previous = pairs.units;
-      found |= pairs.classes;
+      for (std::size_t k = 0; k < Block; ++k) step(next[k]);
     }
-    if ((found & NoValueBit) || all >= CharDigitPairs.size()) return false;
+    for (; next != end; ++next) {
+      high |= *next;
+      step(*next);
+    }
+    if ((high & 0xFF00FF00FF00FF00) != 0 || row == NoValueRow * 256) return false;
     sum_ = sum;
-    previous_ = previous;
-    classes |= found;
+    row_ = row;
     return true;
   }
-  // Every product is positive, so the sum leaves 32 bits exactly when its
-  // total does: the total is kept in 64 and checked once.
+  // Each character adds less than 2^10, so no text that fits in memory takes
+  // the sum out of 64 bits: it is checked against 32 once, at the end.
   bool FitsIn32Bits() const { return sum_ <= std::numeric_limits<std::int32_t>::max(); }
   std::int32_t Total() const { return static_cast<std::int32_t>(sum_); }
 
  private:
-  std::int64_t sum_ = 0;
-  std::int64_t previous_ = 0;
+  std::uint64_t sum_ = 0;
+  std::size_t row_ = 0;  // behind the leading 0
 };
 
 char16_t DifferentiatorSymbol(std::int32_t value) {
@@ -137,20 +153,13 @@ std::u16string Calc_RFC(std::u16string& Ap, std::u16string& Am, std::u16string& 
   try {
     if (!FB.ok()) return {};
     WeightedSum sum;
-    struct {
-      std::uint8_t ap = 0, am = 0, nm = 0;
-    } classes;
-    std::uint8_t separators = 0;
-    if (!sum.Add(Ap, classes.ap) || !sum.Add(u" ", separators) || !sum.Add(Am, classes.am) ||
-        !sum.Add(u" ", separators) || !sum.Add(Nm, classes.nm)) {
-      return {};
-    }
+    if (!sum.Add(Ap) || !sum.Add(u" ") || !sum.Add(Am) || !sum.Add(u" ") || !sum.Add(Nm)) return {};
     if (!sum.FitsIn32Bits() || sum.Total() < 100) return {};
     const std::int32_t lastThree = sum.Total() % 1000;
 
-    const CleanedStart ap(Ap, NamePart::PaternalSurname, EnyeReading::AsTyped, classes.ap);
-    const CleanedStart am(Am, NamePart::MaternalSurname, EnyeReading::AsTyped, classes.am);
-    const CleanedStart nm(Nm, NamePart::GivenNames, EnyeReading::AsTyped, classes.nm);
+    const CleanedStart ap(Ap, NamePart::PaternalSurname, EnyeReading::AsTyped);
+    const CleanedStart am(Am, NamePart::MaternalSurname, EnyeReading::AsTyped);
+    const CleanedStart nm(Nm, NamePart::GivenNames, EnyeReading::AsTyped);
     const LetterCode code = DrawLetterCode(ap.View(), am.View(), nm.View());
 
     // letter code, yymmdd and the differentiator, then the check character

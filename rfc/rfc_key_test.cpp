@@ -86,6 +86,25 @@ TEST(RfcKey, HalfCharactersGiveTheEmptyKey) {
   }
 }
 
+// The full name is read several characters at a time: a character without a
+// value gives the empty key, and an apostrophe changes nothing, at every
+// place in a part, whatever the characters around it.
+TEST(RfcKey, EveryCharacterIsReadWhereverItStands) {
+  const std::u16string ap = u"BARRENACASTILLOGUTIERREZ";
+  const std::u16string key = Rfc(ap, u"QUINTERO", u"OLGA");
+  ASSERT_EQ(key.size(), 13u);
+  // A lower-case letter; "Ł" and "ō", from U+0100 on, whose low bytes are
+  // those of "A" and "M".
+  constexpr char16_t kWithoutValue[] = {u'a', u'\u0141', u'\u014D'};
+  for (std::size_t at = 0; at <= ap.size(); ++at) {
+    SCOPED_TRACE(at);
+    for (const char16_t c : kWithoutValue) {
+      EXPECT_EQ(Rfc(ap.substr(0, at) + c + ap.substr(at), u"QUINTERO", u"OLGA"), u"");
+    }
+    EXPECT_EQ(Rfc(ap.substr(0, at) + u"'" + ap.substr(at), u"QUINTERO", u"OLGA"), key);
+  }
+}
+
 TEST(RfcKey, DifferentiatorIgnoresSpacingButNotWords) {
   const auto differentiator = [](std::u16string key) { return key.substr(10, 2); };
   const auto plain = differentiator(Rfc(u"BARRENA", u"QUINTERO", u"OLGA"));
