@@ -7,9 +7,6 @@
 namespace claves {
 namespace {
 
-// Windows start this long: most names are cleaned whole, in one window.
-constexpr std::size_t FirstWindow = 32;
-
 // A character that cleaning leaves where it is, and that no step reads
 // across: it stands in no joining word (spaces among them), nor, for the
 // given names, in a leading name that is dropped, and it is no apostrophe.
@@ -44,25 +41,17 @@ bool DecidesTheRules(std::u16string_view start, NamePart which) {
 
 }  // namespace
 
-CleanedStart::CleanedStart(std::u16string_view part, NamePart which, EnyeReading reading,
-                           std::optional<std::uint8_t> classes) {
+void CleanedStart::CleanLongPart(std::u16string_view part, NamePart which, EnyeReading reading) {
   // A window twice as long each time keeps the work linear in the part.
   for (std::size_t length = FirstWindow;; length *= 2) {
     const std::size_t end = WindowEnd(part, length, which);
-    const std::u16string_view window = part.substr(0, end);
-    Clean(window, which, reading, end == part.size() && classes ? *classes : ClassesIn(window));
+    Clean(part.substr(0, end), which, reading);
     if (end == part.size() || DecidesTheRules(view_, which)) return;
   }
 }
 
-void CleanedStart::Clean(std::u16string_view window, NamePart which, EnyeReading reading,
-                         std::uint8_t classes) {
-  const bool repair = reading == EnyeReading::YenAsEnye && (classes & YenClass);
-  // Without these, no cleaning step changes a part: it is read where it lies.
-  if (!repair && !(classes & (SpaceClass | ApostropheClass))) {
-    view_ = window;
-    return;
-  }
+void CleanedStart::CleanInBuffer(std::u16string_view window, NamePart which, bool repairEnye,
+                                 std::uint8_t classes) {
   char16_t* text = buffer_.data();
   if (window.size() > buffer_.size()) {
     longBuffer_.assign(window);
@@ -70,7 +59,7 @@ void CleanedStart::Clean(std::u16string_view window, NamePart which, EnyeReading
   } else {
     std::copy(window.begin(), window.end(), text);
   }
-  if (repair) std::replace(text, text + window.size(), u'\u00A5', u'\u00D1');
+  if (repairEnye) std::replace(text, text + window.size(), u'\u00A5', u'\u00D1');
   ShrinkingText cleaned(text, window.size());
   CleanNamePart(cleaned, which, classes);
   view_ = cleaned.View();

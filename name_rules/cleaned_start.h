@@ -7,11 +7,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "name_rules.h"
+#include "text_rules.h"
 
 namespace claves {
 
@@ -23,10 +23,13 @@ enum class EnyeReading {
 
 class CleanedStart {
  public:
-  // classes, when given, are ClassesIn(part), found by the caller in a pass
-  // of its own.
-  CleanedStart(std::u16string_view part, NamePart which, EnyeReading reading,
-               std::optional<std::uint8_t> classes = std::nullopt);
+  CleanedStart(std::u16string_view part, NamePart which, EnyeReading reading) {
+    if (part.size() <= FirstWindow) {
+      Clean(part, which, reading);
+    } else {
+      CleanLongPart(part, which, reading);
+    }
+  }
   // View() may point into the object itself.
   CleanedStart(const CleanedStart&) = delete;
   CleanedStart& operator=(const CleanedStart&) = delete;
@@ -38,8 +41,22 @@ class CleanedStart {
   std::u16string_view View() const { return view_; }
 
  private:
-  void Clean(std::u16string_view window, NamePart which, EnyeReading reading, std::uint8_t classes);
+  // Most windows are a whole short part that no cleaning step changes: those
+  // are read where they lie, and the rest cleaned out of line.
+  void Clean(std::u16string_view window, NamePart which, EnyeReading reading) {
+    const std::uint8_t classes = ClassesIn(window);
+    const bool repair = reading == EnyeReading::YenAsEnye && (classes & YenClass);
+    if (repair || (classes & (SpaceClass | ApostropheClass))) {
+      CleanInBuffer(window, which, repair, classes);
+    } else {
+      view_ = window;
+    }
+  }
+  void CleanInBuffer(std::u16string_view window, NamePart which, bool repairEnye, std::uint8_t classes);
+  void CleanLongPart(std::u16string_view part, NamePart which, EnyeReading reading);
 
+  // Windows start this long: most names are cleaned whole, in one window.
+  static constexpr std::size_t FirstWindow = 32;
   static constexpr std::size_t BufferLength = 64;
   std::array<char16_t, BufferLength> buffer_;
   std::u16string longBuffer_;
