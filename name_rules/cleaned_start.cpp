@@ -45,7 +45,8 @@ void CleanedStart::CleanLongPart(std::u16string_view part, NamePart which, EnyeR
   // A window twice as long each time keeps the work linear in the part.
   for (std::size_t length = FirstWindow;; length *= 2) {
     const std::size_t end = WindowEnd(part, length, which);
-    Clean(part.substr(0, end), which, reading);
+    const std::u16string_view window = part.substr(0, end);
+    Clean(window, which, reading, ClassesIn(window));
     if (end == part.size() || DecidesTheRules(view_, which)) return;
   }
 }

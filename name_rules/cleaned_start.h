@@ -23,9 +23,21 @@ enum class EnyeReading {
 
 class CleanedStart {
  public:
+  // Windows start this long: most names are cleaned whole, in one window.
+  static constexpr std::size_t FirstWindow = 32;
+
   CleanedStart(std::u16string_view part, NamePart which, EnyeReading reading) {
     if (part.size() <= FirstWindow) {
-      Clean(part, which, reading);
+      Clean(part, which, reading, ClassesIn(part));
+    } else {
+      CleanLongPart(part, which, reading);
+    }
+  }
+  // For a part whose classes (ClassesIn) the caller found in a pass of its
+  // own; they are read only for a part of up to FirstWindow characters.
+  CleanedStart(std::u16string_view part, NamePart which, EnyeReading reading, std::uint8_t classes) {
+    if (part.size() <= FirstWindow) {
+      Clean(part, which, reading, classes);
     } else {
       CleanLongPart(part, which, reading);
     }
@@ -43,8 +55,7 @@ class CleanedStart {
  private:
   // Most windows are a whole short part that no cleaning step changes: those
   // are read where they lie, and the rest cleaned out of line.
-  void Clean(std::u16string_view window, NamePart which, EnyeReading reading) {
-    const std::uint8_t classes = ClassesIn(window);
+  void Clean(std::u16string_view window, NamePart which, EnyeReading reading, std::uint8_t classes) {
     const bool repair = reading == EnyeReading::YenAsEnye && (classes & YenClass);
     if (repair || (classes & (SpaceClass | ApostropheClass))) {
       CleanInBuffer(window, which, repair, classes);
@@ -55,8 +66,6 @@ class CleanedStart {
   void CleanInBuffer(std::u16string_view window, NamePart which, bool repairEnye, std::uint8_t classes);
   void CleanLongPart(std::u16string_view part, NamePart which, EnyeReading reading);
 
-  // Windows start this long: most names are cleaned whole, in one window.
-  static constexpr std::size_t FirstWindow = 32;
   static constexpr std::size_t BufferLength = 64;
   std::array<char16_t, BufferLength> buffer_;
   std::u16string longBuffer_;

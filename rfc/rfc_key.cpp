@@ -5,6 +5,7 @@
 #include <cstring>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "cleaned_start.h"
 #include "key_writer.h"
@@ -29,15 +30,25 @@ namespace {
 constexpr std::size_t Rows = 11;  // the units 0 to 9, then no value
 constexpr std::size_t NoValueRow = Rows - 1;
 
+// What a step from the last row adds: far more than any part can add, so
+// that a sum read without the machine's state shows that it went there.
+constexpr std::uint64_t Unreadable = std::uint64_t{1} << 40;
+
 struct SumSteps {
   std::array<std::uint64_t, Rows * 256> adds{};
   std::array<std::uint16_t, Rows * 256> nextRow{};  // the row's first step
+  // The row after a character, whatever the row before it: its units for a
+  // character with a value, the last row for any other, apostrophe included.
+  std::array<std::uint16_t, 256> rowAfter{};
 };
 
 constexpr SumSteps BuildSumSteps() {
   SumSteps steps;
   for (std::size_t row = 0; row < Rows; ++row) {
-    for (std::size_t c = 0; c < 256; ++c) steps.nextRow[row * 256 + c] = NoValueRow * 256;
+    for (std::size_t c = 0; c < 256; ++c) {
+      steps.nextRow[row * 256 + c] = NoValueRow * 256;
+      if (row == NoValueRow) steps.adds[row * 256 + c] = Unreadable;
+    }
     if (row == NoValueRow) continue;
     const auto unitsBefore = static_cast<std::uint64_t>(row);
     steps.nextRow[row * 256 + u'\''] = static_cast<std::uint16_t>(row * 256);
@@ -49,12 +60,105 @@ constexpr SumSteps BuildSumSteps() {
       steps.nextRow[row * 256 + entry[0]] = static_cast<std::uint16_t>(units * 256);
     }
   }
+  for (std::size_t c = 0; c < 256; ++c) steps.rowAfter[c] = steps.nextRow[c];
+  steps.rowAfter[u'\''] = NoValueRow * 256;
   return steps;
 }
 
 constexpr SumSteps WeightedSumSteps = BuildSumSteps();
 static_assert(std::all_of(CharValueTable.begin(), CharValueTable.end(),
                           [](std::u16string_view entry) { return entry[0] < 256; }));
+
+// The parts are joined by single spaces, and a space adds nothing and leads
+// to the first state from any state: each part is read on its own from the
+// first state.
+static_assert([] {
+  for (std::size_t row = 0; row < NoValueRow; ++row) {
+    if (WeightedSumSteps.adds[row * 256 + u' '] != 0 || WeightedSumSteps.nextRow[row * 256 + u' '] != 0) {
+      return false;
+    }
+  }
+  return true;
+}());
+
+// Reads part eight characters a step, laid out flat, with their high bytes
+// ORed four at a time: the loop's own bookkeeping is an eighth of what one
+// character costs. step(c) reads one character; true when every character
+// lies below U+0100.
+template <class Step>
+bool ReadBelowU0100(std::u16string_view part, Step step) {
+  constexpr std::size_t Block = 8;
+  std::uint64_t high = 0;
+  const char16_t* next = part.data();
+  const char16_t* const blocksEnd = next + part.size() / Block * Block;
+  const char16_t* const end = next + part.size();
+  for (; next != blocksEnd; next += Block) {
+    for (std::size_t k = 0; k < Block; k += 4) {
+      std::uint64_t four;
+      std::memcpy(&four, next + k, sizeof four);
+      high |= four;
+    }
+    for (std::size_t k = 0; k < Block; ++k) step(next[k]);
+  }
+  for (; next != end; ++next) {
+    high |= *next;
+    step(*next);
+  }
+  return (high & 0xFF00FF00FF00FF00) == 0;
+}
+
+// What part adds to the sum, by the machine step by step, or nothing when a
+// character of it has no value.
+std::optional<std::uint64_t> PartSumStepByStep(std::u16string_view part) {
+  std::uint64_t sum = 0;
+  std::size_t row = 0;
+  const bool below = ReadBelowU0100(part, [&sum, &row](char16_t c) {
+    const std::size_t at = row + (c & 0xFF);
+    sum += WeightedSumSteps.adds[at];
+    row = WeightedSumSteps.nextRow[at];
+  });
+  if (!below || row == NoValueRow * 256) return std::nullopt;
+  return sum;
+}
+
+// The same sum over a stretch of a part, into sum and row. Each step of the
+// machine waits for the row that the step before it looked up; but the row
+// after a character of value is its units, whatever came before, so each
+// step here takes its row from the character before it, and the steps do not
+// wait on one another. An apostrophe or a character without a value, whose
+// row this cannot tell, leads to the last row, which shows in the sum.
+// WithClasses: the classes (ClassesIn) of the stretch are ORed into classes.
+template <bool WithClasses>
+bool AddWithoutState(std::u16string_view stretch, std::uint64_t& sum, std::size_t& row, std::uint8_t& classes) {
+  return ReadBelowU0100(stretch, [&sum, &row, &classes](char16_t c) {
+    if constexpr (WithClasses) classes |= CharClasses[c & 0xFF];
+    sum += WeightedSumSteps.adds[row + (c & 0xFF)];
+    row = WeightedSumSteps.rowAfter[c & 0xFF];
+  });
+}
+
+// What part adds to the sum, or nothing when a character of it has no value;
+// read without the machine's state, and step by step when that cannot tell.
+// A part that the name rules clean whole has its classes found on the way,
+// into classes, which spares the cleaning a pass of its own.
+std::optional<std::uint64_t> PartSum(std::u16string_view part, std::uint8_t& classes) {
+  std::uint64_t sum = 0;
+  std::size_t row = 0;
+  if (part.size() <= CleanedStart::FirstWindow) {
+    if (!AddWithoutState<true>(part, sum, row, classes)) return std::nullopt;
+  } else {
+    // Chunks of 2^20 characters keep what the last row adds within 64 bits.
+    constexpr std::size_t Chunk = std::size_t{1} << 20;
+    for (std::size_t from = 0; from < part.size(); from += Chunk) {
+      std::uint64_t chunkSum = 0;
+      if (!AddWithoutState<false>(part.substr(from, Chunk), chunkSum, row, classes)) return std::nullopt;
+      if (chunkSum >= Unreadable) return PartSumStepByStep(part);
+      sum += chunkSum;
+    }
+  }
+  if (sum >= Unreadable || row == NoValueRow * 256) return PartSumStepByStep(part);
+  return sum;
+}
 
 // Entries 1 to 37 only: the "0" of the last entry counts 0.
 constexpr auto CheckValues = [] {
@@ -66,55 +170,6 @@ constexpr auto CheckValues = [] {
 }();
 
 int CheckValue(char16_t c) { return c < CheckValues.size() ? CheckValues[c] : 0; }
-
-// The running sum over the parts, in their order; only the sum and the
-// state are kept, so the full name is never built.
-class WeightedSum {
- public:
-  // False when a character of text has no value.
-  bool Add(std::u16string_view text) {
-    // In locals, which the compiler keeps in registers across the loop.
-    std::uint64_t sum = sum_;
-    std::size_t row = row_;
-    std::uint64_t high = 0;  // the characters' high bytes, ORed
-    const auto step = [&sum, &row](char16_t c) {
-      const std::size_t at = row + (c & 0xFF);
-      sum += WeightedSumSteps.adds[at];
-      row = WeightedSumSteps.nextRow[at];
-    };
-    // Eight characters a step, laid out flat: their high bytes ORed four at
-    // a time, and the loop's own bookkeeping an eighth of what one
-    // character costs.
-    constexpr std::size_t Block = 8;
-    const char16_t* next = text.data();
-    const char16_t* const blocksEnd = next + text.size() / Block * Block;
-    const char16_t* const end = next + text.size();
-    for (; next != blocksEnd; next += Block) {
-      for (std::size_t k = 0; k < Block; k += 4) {
-        std::uint64_t four;
-        std::memcpy(&four, next + k, sizeof four);
-        high |= four;
-      }
-      for (std::size_t k = 0; k < Block; ++k) step(next[k]);
-    }
-    for (; next != end; ++next) {
-      high |= *next;
-      step(*next);
-    }
-    if ((high & 0xFF00FF00FF00FF00) != 0 || row == NoValueRow * 256) return false;
-    sum_ = sum;
-    row_ = row;
-    return true;
-  }
-  // Each character adds less than 2^10, so no text that fits in memory takes
-  // the sum out of 64 bits: it is checked against 32 once, at the end.
-  bool FitsIn32Bits() const { return sum_ <= std::numeric_limits<std::int32_t>::max(); }
-  std::int32_t Total() const { return static_cast<std::int32_t>(sum_); }
-
- private:
-  std::uint64_t sum_ = 0;
-  std::size_t row_ = 0;  // behind the leading 0
-};
 
 char16_t DifferentiatorSymbol(std::int32_t value) {
   return value == 0 ? u'1' : HomoclaveTable[static_cast<std::size_t>(value) - 1][1];
@@ -152,14 +207,19 @@ std::u16string Calc_RFC(std::u16string& Ap, std::u16string& Am, std::u16string& 
                         std::chrono::year_month_day FB) {
   try {
     if (!FB.ok()) return {};
-    WeightedSum sum;
-    if (!sum.Add(Ap) || !sum.Add(u" ") || !sum.Add(Am) || !sum.Add(u" ") || !sum.Add(Nm)) return {};
-    if (!sum.FitsIn32Bits() || sum.Total() < 100) return {};
-    const std::int32_t lastThree = sum.Total() % 1000;
+    struct {
+      std::uint8_t ap = 0, am = 0, nm = 0;
+    } classes;
+    const auto apSum = PartSum(Ap, classes.ap), amSum = PartSum(Am, classes.am), nmSum = PartSum(Nm, classes.nm);
+    if (!apSum || !amSum || !nmSum) return {};
+    // Checked against 32 bits once, at the end: every step adds.
+    const std::uint64_t sum = *apSum + *amSum + *nmSum;
+    if (sum > std::numeric_limits<std::int32_t>::max() || sum < 100) return {};
+    const auto lastThree = static_cast<std::int32_t>(sum % 1000);
 
-    const CleanedStart ap(Ap, NamePart::PaternalSurname, EnyeReading::AsTyped);
-    const CleanedStart am(Am, NamePart::MaternalSurname, EnyeReading::AsTyped);
-    const CleanedStart nm(Nm, NamePart::GivenNames, EnyeReading::AsTyped);
+    const CleanedStart ap(Ap, NamePart::PaternalSurname, EnyeReading::AsTyped, classes.ap);
+    const CleanedStart am(Am, NamePart::MaternalSurname, EnyeReading::AsTyped, classes.am);
+    const CleanedStart nm(Nm, NamePart::GivenNames, EnyeReading::AsTyped, classes.nm);
     const LetterCode code = DrawLetterCode(ap.View(), am.View(), nm.View());
 
     // letter code, yymmdd and the differentiator, then the check character

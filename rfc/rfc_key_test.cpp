@@ -90,18 +90,20 @@ TEST(RfcKey, HalfCharactersGiveTheEmptyKey) {
 // value gives the empty key, and an apostrophe changes nothing, at every
 // place in a part, whatever the characters around it.
 TEST(RfcKey, EveryCharacterIsReadWhereverItStands) {
-  const std::u16string ap = u"BARRENACASTILLOGUTIERREZ";
-  const std::u16string key = Rfc(ap, u"QUINTERO", u"OLGA");
-  ASSERT_EQ(key.size(), 13u);
   // A lower-case letter; "Ł" and "ō", from U+0100 on, whose low bytes are
   // those of "A" and "M".
   constexpr char16_t kWithoutValue[] = {u'a', u'\u0141', u'\u014D'};
-  for (std::size_t at = 0; at <= ap.size(); ++at) {
-    SCOPED_TRACE(at);
-    for (const char16_t c : kWithoutValue) {
-      EXPECT_EQ(Rfc(ap.substr(0, at) + c + ap.substr(at), u"QUINTERO", u"OLGA"), u"");
+  // Parts cleaned whole and parts cleaned in windows.
+  for (const std::u16string ap : {u"BARRENACASTILLOGUTIERREZ", u"BARRENACASTILLOGUTIERREZGONZALEZMARTINEZ"}) {
+    const std::u16string key = Rfc(ap, u"QUINTERO", u"OLGA");
+    ASSERT_EQ(key.size(), 13u);
+    for (std::size_t at = 0; at <= ap.size(); ++at) {
+      SCOPED_TRACE(testing::PrintToString(ap.substr(0, at)));
+      for (const char16_t c : kWithoutValue) {
+        EXPECT_EQ(Rfc(ap.substr(0, at) + c + ap.substr(at), u"QUINTERO", u"OLGA"), u"");
+      }
+      EXPECT_EQ(Rfc(ap.substr(0, at) + u"'" + ap.substr(at), u"QUINTERO", u"OLGA"), key);
     }
-    EXPECT_EQ(Rfc(ap.substr(0, at) + u"'" + ap.substr(at), u"QUINTERO", u"OLGA"), key);
   }
 }
 
@@ -140,6 +142,10 @@ TEST(RfcKey, MillionCharacterNamesGiveTheirKey) {
   while (joined.size() < 1'000'000) joined += u"DE LA Y ";
   EXPECT_EQ(Rfc(joined + u"BARRENA", u"QUINTERO", u"OLGA").substr(0, 10), u"BAQO830907");
   EXPECT_EQ(Rfc(u"BARRENA", u"QUINTERO", std::u16string(1'000'000, u'\u00DC')), u"");
+  // An apostrophe past the first 2^20 characters, and one at the very end.
+  const std::u16string spaces(1 << 20, u' ');
+  EXPECT_EQ(Rfc(u"BARRENA" + spaces + u"'  ", u"QUINTERO", u"OLGA"), u"BAQO8309071Y6");
+  EXPECT_EQ(Rfc(u"BARRENA" + spaces + u"'", u"QUINTERO", u"OLGA"), u"BAQO8309071Y6");
 }
 
 // A character without a check value counts 0, as a missing position does,
