@@ -20,8 +20,7 @@ constexpr std::array<NamePart, 3> kParts{NamePart::PaternalSurname, NamePart::Ma
 std::u16string CleanedWhole(std::u16string part, NamePart which) {
   ShrinkingText text(part.data(), part.size());
   CleanNamePart(text, which, ClassesIn(part));
-  part.resize(text.size());
-  return part;
+  return std::u16string(text.View());
 }
 
 // What a start of the cleaned part must be: the whole cleaned part, or a

@@ -245,7 +245,7 @@ void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& 
   const auto clean = [](std::u16string& part, NamePart which) {
     ShrinkingText text(part.data(), part.size());
     CleanNamePart(text, which, ClassesIn(part));
-    part.resize(text.size());
+    part.erase(0, static_cast<std::size_t>(text.data() - part.data())).resize(text.size());
   };
   clean(Ap, NamePart::PaternalSurname);
   clean(Am, NamePart::MaternalSurname);

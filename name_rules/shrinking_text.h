@@ -1,10 +1,9 @@
 // A name part being cleaned where it lies. Every cleaning step only removes
 // characters, so the text never needs more room than it started with: it is
-// edited in a caller's string or in a buffer of the caller's, and only its
-// length changes.
+// edited in a caller's string or in a buffer of the caller's. Characters
+// dropped at either end are only left behind, never moved.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -25,7 +24,7 @@ class ShrinkingText {
   void Shorten(std::size_t size) { size_ = size; }
   // Removes the first count characters; count is at most size().
   void DropFront(std::size_t count) {
-    std::copy(data_ + count, data_ + size_, data_);
+    data_ += count;
     size_ -= count;
   }
 
