@@ -53,14 +53,14 @@ class CleanedStart {
   std::u16string_view View() const { return view_; }
 
  private:
-  // Most windows are a whole short part that no cleaning step changes: those
-  // are read where they lie, and the rest cleaned out of line.
+  // Most windows are a whole short part whose cleaning changes no character
+  // in it: those are read where they lie, and the rest cleaned out of line.
   void Clean(std::u16string_view window, NamePart which, EnyeReading reading, std::uint8_t classes) {
     const bool repair = reading == EnyeReading::YenAsEnye && (classes & YenClass);
-    if (repair || (classes & (SpaceClass | ApostropheClass))) {
+    if (repair || CleaningEdits(classes)) {
       CleanInBuffer(window, which, repair, classes);
     } else {
-      view_ = window;
+      view_ = CleanedAtItsEnds(window, which, classes);
     }
   }
   void CleanInBuffer(std::u16string_view window, NamePart which, bool repairEnye, std::uint8_t classes);

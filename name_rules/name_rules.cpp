@@ -40,14 +40,6 @@ bool ReplaceJoiningWord(ShrinkingText& part, std::u16string_view word) {
   return found;
 }
 
-// Drops a leading prefix (such as "JOSE ") when the text is longer than it.
-void DropLeadingWord(ShrinkingText& text, std::u16string_view prefix) {
-  if (text.size() > prefix.size() && text.View().starts_with(prefix)) {
-    text.DropFront(prefix.size());
-    TrimInPlace(text);
-  }
-}
-
 // The parts are trimmed already: only removing an apostrophe can leave a
 // space at an end.
 void RemoveApostrophes(ShrinkingText& part) {
@@ -231,11 +223,12 @@ void CleanJoiningWords(ShrinkingText& part, std::uint8_t classes) {
 }  // namespace
 
 void CleanNamePart(ShrinkingText& part, NamePart which, std::uint8_t classes) {
-  CleanJoiningWords(part, classes);
-  if (which == NamePart::GivenNames) {
-    DropLeadingWord(part, LeadingJose);
-    DropLeadingWord(part, LeadingMaria);
+  if (!CleaningEdits(classes)) {
+    part.KeepOnly(CleanedAtItsEnds(part.View(), which, classes));
+    return;
   }
+  CleanJoiningWords(part, classes);
+  part.KeepOnly(WithoutLeadingNames(part.View(), which));
   // Joining words hold no apostrophe, so a part without one before has none after.
   if (classes & ApostropheClass) RemoveApostrophes(part);
 }

@@ -20,13 +20,13 @@ class ShrinkingText {
   char16_t operator[](std::size_t i) const { return data_[i]; }
   std::u16string_view View() const { return {data_, size_}; }
 
+  // Narrows the text to part, which lies within it.
+  void KeepOnly(std::u16string_view part) {
+    if (!part.empty()) data_ += part.data() - data_;
+    size_ = part.size();
+  }
   // Keeps the first size characters; size is at most size().
   void Shorten(std::size_t size) { size_ = size; }
-  // Removes the first count characters; count is at most size().
-  void DropFront(std::size_t count) {
-    data_ += count;
-    size_ -= count;
-  }
 
  private:
   char16_t* data_;

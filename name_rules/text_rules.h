@@ -29,22 +29,14 @@ inline std::u16string_view CharAt(std::u16string_view text, std::size_t k) {
 
 // The text without its leading and trailing spaces.
 inline std::u16string_view Trimmed(std::u16string_view text) {
+  if (text.empty() || (text.front() != Space && text.back() != Space)) return text;
   const auto first = text.find_first_not_of(Space);
   if (first == std::u16string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(Space) - first + 1);
 }
 
 // Removes leading and trailing spaces in place.
-inline void TrimInPlace(ShrinkingText& text) {
-  if (text.empty() || (text[0] != Space && text[text.size() - 1] != Space)) return;
-  const auto last = text.View().find_last_not_of(Space);
-  if (last == std::u16string_view::npos) {
-    text.Shorten(0);
-    return;
-  }
-  text.Shorten(last + 1);
-  text.DropFront(text.View().find_first_not_of(Space));
-}
+inline void TrimInPlace(ShrinkingText& text) { text.KeepOnly(Trimmed(text.View())); }
 
 // The characters that a cleaning step acts on, as bits: a part's classes,
 // found in one pass, tell which steps can change it.
@@ -94,6 +86,30 @@ inline std::uint8_t ClassesIn(std::u16string_view text) {
   }
   if (i < text.size()) even |= CharClasses[text[i] & 0xFF];
   return even | odd;
+}
+
+// The text without a leading prefix (such as "JOSE "), when it is longer than it.
+inline std::u16string_view WithoutLeadingWord(std::u16string_view text, std::u16string_view prefix) {
+  if (text.size() > prefix.size() && text.starts_with(prefix)) return Trimmed(text.substr(prefix.size()));
+  return text;
+}
+
+// The given names lose a leading "JOSE ", then a leading "MARIA ".
+inline std::u16string_view WithoutLeadingNames(std::u16string_view text, NamePart which) {
+  if (which != NamePart::GivenNames) return text;
+  return WithoutLeadingWord(WithoutLeadingWord(text, LeadingJose), LeadingMaria);
+}
+
+// CleaningEdits() tells whether cleaning a part of these classes changes
+// characters in it; when it does not, it only drops characters at the ends,
+// and CleanedAtItsEnds() gives the cleaned part as a view into the part.
+inline bool CleaningEdits(std::uint8_t classes) {
+  return (classes & ApostropheClass) || ((classes & SpaceClass) && (classes & JoiningWordClass));
+}
+
+inline std::u16string_view CleanedAtItsEnds(std::u16string_view part, NamePart which, std::uint8_t classes) {
+  // Without a space there is nothing to trim, and no leading name to drop.
+  return (classes & SpaceClass) ? WithoutLeadingNames(Trimmed(part), which) : part;
 }
 
 // True when text is empty or holds only spaces.
