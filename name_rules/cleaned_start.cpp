@@ -53,16 +53,15 @@ void CleanedStart::CleanLongPart(std::u16string_view part, NamePart which, EnyeR
 
 void CleanedStart::CleanInBuffer(std::u16string_view window, NamePart which, bool repairEnye,
                                  std::uint8_t classes) {
-  char16_t* text = buffer_.data();
+  char16_t* out = buffer_.data();
   if (window.size() > buffer_.size()) {
-    longBuffer_.assign(window);
-    text = longBuffer_.data();
-  } else {
-    std::copy(window.begin(), window.end(), text);
+    longBuffer_.resize(window.size());
+    out = longBuffer_.data();
   }
-  if (repairEnye) std::replace(text, text + window.size(), u'\u00A5', u'\u00D1');
-  ShrinkingText cleaned(text, window.size());
-  CleanNamePart(cleaned, which, classes);
+  // "¥" and "Ñ" stand in no joining word or leading name: reading one as the
+  // other after cleaning is reading it so before.
+  ShrinkingText cleaned = CleanNamePart(window, out, which, classes);
+  if (repairEnye) std::replace(cleaned.data(), cleaned.data() + cleaned.size(), u'\u00A5', u'\u00D1');
   view_ = cleaned.View();
 }
 

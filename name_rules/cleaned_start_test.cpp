@@ -17,10 +17,12 @@ namespace {
 constexpr std::array<NamePart, 3> kParts{NamePart::PaternalSurname, NamePart::MaternalSurname,
                                          NamePart::GivenNames};
 
-std::u16string CleanedWhole(std::u16string part, NamePart which) {
-  ShrinkingText text(part.data(), part.size());
-  CleanNamePart(text, which, ClassesIn(part));
-  return std::u16string(text.View());
+// The part as NormalizeNameParts cleans it in its place among the three.
+std::u16string CleanedWhole(const std::u16string& part, NamePart which) {
+  std::u16string parts[3];
+  parts[static_cast<int>(which)] = part;
+  NormalizeNameParts(parts[0], parts[1], parts[2]);
+  return parts[static_cast<int>(which)];
 }
 
 // What a start of the cleaned part must be: the whole cleaned part, or a

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 
 #include "text_rules.h"
@@ -116,24 +117,33 @@ struct StartsFound {
   bool allAtWordStarts = true;  // each at the part's first character or after a space
 };
 
+// The starts that end at a space, as bits, from the last four characters read
+// up to it, packed; when one of them stands inside a word, after a character
+// other than a space, inWord is set. end is the position after the space.
+unsigned StartsEndingAt(std::u16string_view part, std::size_t end, std::uint64_t lastFour, bool& inWord) {
+  unsigned bits = 0;
+  for (std::size_t s = 0; s < PackedJoiningWordStarts.size(); ++s) {
+    if ((lastFour & PackedJoiningWordStarts[s].mask) != PackedJoiningWordStarts[s].packed) continue;
+    bits |= 1u << s;
+    const std::size_t begin = end - JoiningWordStarts[s].size();
+    if (begin > 0 && part[begin - 1] != Space) inWord = true;
+  }
+  return bits;
+}
+
 // Each start ends in a space, so the last four characters read are compared
 // at each space only.
 StartsFound JoiningWordStartsIn(std::u16string_view part) {
   StartsFound found;
+  bool inWord = false;
   std::uint64_t lastFour = 0;
   std::size_t i = 0;
   for (const char16_t c : part) {
     lastFour = lastFour << 16 | c;
     ++i;
-    if (c != Space) continue;
-    for (std::size_t s = 0; s < PackedJoiningWordStarts.size(); ++s) {
-      if ((lastFour & PackedJoiningWordStarts[s].mask) != PackedJoiningWordStarts[s].packed) continue;
-      found.bits |= 1u << s;
-      // The start takes the characters before i; one more before it must be a space.
-      const std::size_t begin = i - JoiningWordStarts[s].size();
-      if (begin > 0 && part[begin - 1] != Space) found.allAtWordStarts = false;
-    }
+    if (c == Space) found.bits |= StartsEndingAt(part, i, lastFour, inWord);
   }
+  found.allAtWordStarts = !inWord;
   return found;
 }
 
@@ -180,65 +190,75 @@ std::size_t JoiningWordLengthAt(std::u16string_view part, std::size_t at, std::s
 // in between remove no space that a later entry needs, as long as the part
 // keeps its last word: no later entry reaches into it, since it has no space
 // after it; only the first entry, which meets the part untrimmed, can end in
-// the spaces after it. False, with the part unchanged, when it does.
-bool ReplaceJoiningWordsInOnePass(ShrinkingText& part) {
-  const std::u16string_view text = part.View();
-  const std::size_t trimmedEnd = text.find_last_not_of(Space) + 1;
-  if (trimmedEnd < text.size() && EndsAt(text, trimmedEnd, PrepositionList.front())) return false;
+// the spaces after it.
+//
+// The pass writes part into out and looks for the starts as it goes: the
+// length written, or nothing when a start stands inside a word or the first
+// entry ends in the final spaces. A start ends in a space and holds no other,
+// so none of those the pass skips over in an entry can stand inside a word.
+std::optional<std::size_t> ReplaceJoiningWordsInOnePass(std::u16string_view part, char16_t* out) {
+  const std::size_t trimmedEnd = part.find_last_not_of(Space) + 1;
+  if (trimmedEnd < part.size() && EndsAt(part, trimmedEnd, PrepositionList.front())) return std::nullopt;
   std::size_t write = 0;
-  bool wordStart = true;
-  for (std::size_t read = 0; read < text.size();) {
-    const std::size_t length = wordStart ? JoiningWordLengthAt(text, read, trimmedEnd) : 0;
+  bool wordStart = true, inWord = false;
+  std::uint64_t lastFour = 0;
+  for (std::size_t read = 0; read < part.size();) {
+    const std::size_t length = wordStart ? JoiningWordLengthAt(part, read, trimmedEnd) : 0;
     if (length > 0) {
-      part[write++] = Space;
+      out[write++] = Space;
       read += length;
+      lastFour = Space;
       continue;
     }
-    wordStart = text[read] == Space;
-    part[write++] = text[read++];
+    const char16_t c = part[read++];
+    out[write++] = c;
+    lastFour = lastFour << 16 | c;
+    wordStart = c == Space;
+    if (wordStart) {
+      StartsEndingAt(part, read, lastFour, inWord);
+      if (inWord) return std::nullopt;
+    }
   }
-  part.Shorten(write);
-  TrimInPlace(part);
-  return true;
+  return write;
 }
 
-void ReplaceJoiningWords(ShrinkingText& part) {
-  const StartsFound starts = JoiningWordStartsIn(part.View());
-  if (starts.bits != 0 && starts.allAtWordStarts && ReplaceJoiningWordsInOnePass(part)) return;
-  ReplaceJoiningWordsEntryByEntry(part, starts.bits);
-}
-
-// classes are the part's. Without a space a part holds no joining word and
-// has nothing to trim; without the first letter of a joining word, it holds
-// none either, and the entries' passes come down to their trims.
-void CleanJoiningWords(ShrinkingText& part, std::uint8_t classes) {
-  if (!(classes & SpaceClass)) return;
-  if (classes & JoiningWordClass) {
-    ReplaceJoiningWords(part);
-  } else {
-    TrimInPlace(part);
+// Cleans the joining words of part into out; classes are the part's. Without
+// a space a part holds no joining word and has nothing to trim; without the
+// first letter of a joining word, it holds none either, and the entries'
+// passes come down to their trims.
+ShrinkingText CleanJoiningWords(std::u16string_view part, char16_t* out, std::uint8_t classes) {
+  if (classes & SpaceClass && classes & JoiningWordClass) {
+    if (const auto written = ReplaceJoiningWordsInOnePass(part, out)) {
+      ShrinkingText text(out, *written);
+      TrimInPlace(text);
+      return text;
+    }
   }
+  std::copy(part.begin(), part.end(), out);
+  ShrinkingText text(out, part.size());
+  if (classes & SpaceClass && classes & JoiningWordClass) {
+    ReplaceJoiningWordsEntryByEntry(text, JoiningWordStartsIn(text.View()).bits);
+  } else if (classes & SpaceClass) {
+    TrimInPlace(text);
+  }
+  return text;
 }
 
 }  // namespace
 
-void CleanNamePart(ShrinkingText& part, NamePart which, std::uint8_t classes) {
-  if (!CleaningEdits(classes)) {
-    part.KeepOnly(CleanedAtItsEnds(part.View(), which, classes));
-    return;
-  }
-  CleanJoiningWords(part, classes);
-  part.KeepOnly(WithoutLeadingNames(part.View(), which));
+ShrinkingText CleanNamePart(std::u16string_view part, char16_t* out, NamePart which, std::uint8_t classes) {
+  ShrinkingText text = CleanJoiningWords(part, out, classes);
+  text.KeepOnly(WithoutLeadingNames(text.View(), which));
   // Joining words hold no apostrophe, so a part without one before has none after.
-  if (classes & ApostropheClass) RemoveApostrophes(part);
+  if (classes & ApostropheClass) RemoveApostrophes(text);
+  return text;
 }
 
 void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& Nm) {
   // The three parts are cleaned independently of one another.
   const auto clean = [](std::u16string& part, NamePart which) {
-    ShrinkingText text(part.data(), part.size());
-    CleanNamePart(text, which, ClassesIn(part));
-    part.erase(0, static_cast<std::size_t>(text.data() - part.data())).resize(text.size());
+    const std::u16string passed = part;
+    part = CleanNamePart(passed, part.data(), which, ClassesIn(passed)).View();
   };
   clean(Ap, NamePart::PaternalSurname);
   clean(Am, NamePart::MaternalSurname);

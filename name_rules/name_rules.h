@@ -43,10 +43,12 @@ void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& 
 // or "MARIA ", and the paternal surname gives the letter code its vowel.
 enum class NamePart { PaternalSurname, MaternalSurname, GivenNames };
 
-// CleanNamePart() cleans one part as NormalizeNameParts cleans it. classes
-// are the part's CharClass bits (ClassesIn): a step runs only on a part it
-// can change; a bit more only costs a step that leaves the part as it was.
-void CleanNamePart(ShrinkingText& part, NamePart which, std::uint8_t classes);
+// CleanNamePart() cleans one part as NormalizeNameParts cleans it, into out,
+// which has room for the part and lies outside it; the cleaned text lies
+// within out. classes are the part's CharClass bits (ClassesIn): a step runs
+// only on a part it can change; a bit more only costs a step that leaves the
+// part as it was.
+ShrinkingText CleanNamePart(std::u16string_view part, char16_t* out, NamePart which, std::uint8_t classes);
 
 // A letter code of 0 to 4 characters, held without allocating.
 class LetterCode {
