@@ -33,9 +33,11 @@ int CurpValue(char16_t c) { return c < CurpValues.size() ? CurpValues[c] : -1; }
 
 char16_t InternalConsonant(std::u16string_view part) {
   if (part.size() < 3) return u'X';
-  const auto stop = std::find_if_not(part.begin() + 1, part.end(), IsCapitalVowel);
-  if (stop == part.end() || *stop == u'\u00D1') return u'X';
-  return *stop;
+  // A plain loop: the character sought is most often the second or third.
+  for (std::size_t k = 1; k < part.size(); ++k) {
+    if (!IsCapitalVowel(part[k])) return part[k] == u'\u00D1' ? u'X' : part[k];
+  }
+  return u'X';
 }
 
 char16_t CurpCheckDigit(std::u16string_view key) {

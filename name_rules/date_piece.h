@@ -2,8 +2,10 @@
 // dates that the programs take.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstddef>
+#include <initializer_list>
 
 namespace claves {
 
@@ -21,18 +23,25 @@ inline bool InBirthDateRange(std::chrono::year_month_day date) {
 
 inline constexpr std::size_t DatePieceLength = 6;
 
+// The two decimal digits of every number from 0 to 99.
+inline constexpr auto TwoDigits = [] {
+  std::array<std::array<char16_t, 2>, 100> digits{};
+  for (std::size_t n = 0; n < digits.size(); ++n) {
+    digits[n] = {static_cast<char16_t>(u'0' + n / 10), static_cast<char16_t>(u'0' + n % 10)};
+  }
+  return digits;
+}();
+
 // Writes the year modulo 100, the month and the day, two digits each, from
 // out on; returns the end of what it wrote. The date must be valid
 // (year_month_day::ok()).
 inline char16_t* WriteDatePiece(char16_t* out, std::chrono::year_month_day date) {
   const int year = static_cast<int>(date.year()) % 100;
-  const auto twoDigits = [&out](unsigned value) {
-    *out++ = static_cast<char16_t>(u'0' + value / 10);
-    *out++ = static_cast<char16_t>(u'0' + value % 10);
-  };
-  twoDigits(static_cast<unsigned>(year < 0 ? year + 100 : year));
-  twoDigits(static_cast<unsigned>(date.month()));
-  twoDigits(static_cast<unsigned>(date.day()));
+  for (const unsigned value : {static_cast<unsigned>(year < 0 ? year + 100 : year),
+                               static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day())}) {
+    *out++ = TwoDigits[value][0];
+    *out++ = TwoDigits[value][1];
+  }
   return out;
 }
 

@@ -61,7 +61,26 @@ constexpr auto SortedInconvenientWords = [] {
   return packed;
 }();
 
+// The pairs of capitals that begin an inconvenient word, one bit each: most
+// codes begin with another pair, which spares them the search.
+constexpr std::size_t Capitals = 26;
+constexpr auto InconvenientBeginnings = [] {
+  std::array<std::uint64_t, (Capitals * Capitals + 63) / 64> bits{};
+  for (const auto word : InconvenientWords) {
+    const std::size_t pair = static_cast<std::size_t>(word[0] - u'A') * Capitals + (word[1] - u'A');
+    bits[pair / 64] |= std::uint64_t{1} << pair % 64;
+  }
+  return bits;
+}();
+static_assert(std::all_of(InconvenientWords.begin(), InconvenientWords.end(), [](std::u16string_view word) {
+  return std::all_of(word.begin(), word.end(), [](char16_t c) { return c >= u'A' && c <= u'Z'; });
+}));
+
 bool IsInconvenientWord(std::u16string_view code) {
+  const std::size_t first = code[0] - u'A', second = code[1] - u'A';  // wraps below "A"
+  if (first >= Capitals || second >= Capitals) return false;
+  const std::size_t pair = first * Capitals + second;
+  if (!(InconvenientBeginnings[pair / 64] >> pair % 64 & 1)) return false;
   return std::binary_search(SortedInconvenientWords.begin(), SortedInconvenientWords.end(),
                             PackCode(code));
 }
@@ -286,13 +305,14 @@ LetterCode DrawLetterCode(std::u16string_view Ap, std::u16string_view Am, std::u
       }
     }
   } else {
-    const auto vowel = std::find_if(Ap.begin() + 1, Ap.end(), IsCapitalVowel);
-    if (vowel == Ap.end()) {
+    // A plain loop: the vowel sought is most often the second character or the third.
+    std::size_t vowel = 1;
+    while (vowel < length && !IsCapitalVowel(Ap[vowel])) ++vowel;
+    if (vowel == length) {
       code.Add(CharAt(Ap, 2));
     } else {
-      const std::size_t position = static_cast<std::size_t>(vowel - Ap.begin()) + 1;
-      if (position > MaxVowelPosition) throw std::overflow_error("vowel position");
-      code.Add(*vowel);
+      if (vowel + 1 > MaxVowelPosition) throw std::overflow_error("vowel position");
+      code.Add(Ap[vowel]);
     }
     if (!Am.empty()) {
       code.Add(CharAt(Am, 1));
