@@ -29,6 +29,19 @@ constexpr auto CurpValues = IndexCurpAlphabet();
 
 int CurpValue(char16_t c) { return c < CurpValues.size() ? CurpValues[c] : -1; }
 
+// Position k from 1 weighs 19 - k in the check digit's sum.
+constexpr int CheckWeight(std::size_t k) { return static_cast<int>(19 - k); }
+
+// Each checked position's values times its weight, by character code: one
+// look-up a character.
+constexpr auto WeightedCurpValues = [] {
+  std::array<std::array<std::int16_t, 256>, CheckedLength> weighted{};
+  for (std::size_t k = 1; k <= CheckedLength; ++k) {
+    for (std::size_t c = 0; c < 256; ++c) weighted[k - 1][c] = static_cast<std::int16_t>(CurpValues[c] * CheckWeight(k));
+  }
+  return weighted;
+}();
+
 }  // namespace
 
 char16_t InternalConsonant(std::u16string_view part) {
@@ -49,13 +62,13 @@ char16_t CurpCheckDigit(std::u16string_view key) {
     char16_t all = 0;
     for (std::size_t k = 0; k < CheckedLength; ++k) all |= key[k];
     if (all < CurpValues.size()) {
-      for (std::size_t k = 1; k <= CheckedLength; ++k) sum += CurpValues[key[k - 1]] * static_cast<int>(19 - k);
+      for (std::size_t k = 1; k <= CheckedLength; ++k) sum += WeightedCurpValues[k - 1][key[k - 1]];
     } else {
-      for (std::size_t k = 1; k <= CheckedLength; ++k) sum += CurpValue(key[k - 1]) * static_cast<int>(19 - k);
+      for (std::size_t k = 1; k <= CheckedLength; ++k) sum += CurpValue(key[k - 1]) * CheckWeight(k);
     }
   } else {
     for (std::size_t k = 1; k <= CheckedLength; ++k) {
-      sum += (k <= key.size() ? CurpValue(key[k - 1]) : -1) * static_cast<int>(19 - k);
+      sum += (k <= key.size() ? CurpValue(key[k - 1]) : -1) * CheckWeight(k);
     }
   }
   const int remainder = ((sum % 10) + 10) % 10;

@@ -178,6 +178,19 @@ char16_t DifferentiatorSymbol(std::int32_t value) {
 constexpr std::size_t CheckedLength = 12;
 constexpr std::size_t ShortestCheckedKey = 11;
 
+// Position l from 1 weighs 14 - l in the check character's sum.
+constexpr int CheckWeight(std::size_t l) { return static_cast<int>(14 - l); }
+
+// Each checked position's check values times its weight, by character code:
+// one look-up a character.
+constexpr auto WeightedCheckValues = [] {
+  std::array<std::array<std::int16_t, 256>, CheckedLength> weighted{};
+  for (std::size_t l = 1; l <= CheckedLength; ++l) {
+    for (std::size_t c = 0; c < 256; ++c) weighted[l - 1][c] = static_cast<std::int16_t>(CheckValues[c] * CheckWeight(l));
+  }
+  return weighted;
+}();
+
 char16_t CheckCharacter(std::u16string_view key) {
   int total = 0;
   if (key.size() >= CheckedLength) {
@@ -187,12 +200,12 @@ char16_t CheckCharacter(std::u16string_view key) {
     char16_t all = 0;
     for (std::size_t l = 0; l < CheckedLength; ++l) all |= key[l];
     if (all < CheckValues.size()) {
-      for (std::size_t l = 1; l <= CheckedLength; ++l) total += static_cast<int>(14 - l) * CheckValues[key[l - 1]];
+      for (std::size_t l = 1; l <= CheckedLength; ++l) total += WeightedCheckValues[l - 1][key[l - 1]];
     } else {
-      for (std::size_t l = 1; l <= CheckedLength; ++l) total += static_cast<int>(14 - l) * CheckValue(key[l - 1]);
+      for (std::size_t l = 1; l <= CheckedLength; ++l) total += CheckWeight(l) * CheckValue(key[l - 1]);
     }
   } else {
-    for (std::size_t l = 1; l <= key.size(); ++l) total += static_cast<int>(14 - l) * CheckValue(key[l - 1]);
+    for (std::size_t l = 1; l <= key.size(); ++l) total += CheckWeight(l) * CheckValue(key[l - 1]);
   }
   const int remainder = total % 11;
   const int digit = remainder == 0 ? 0 : 11 - remainder;
