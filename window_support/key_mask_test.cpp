@@ -26,6 +26,9 @@ constexpr MaskCase kMaskCases[] = {
     // Surrogates are copied as they come; a key longer than the mask is cut.
     {RfcMask, u"\U0001F600BCD830907TT6", u"\xD83D\xDE00" u"BC-D83090-7TT"},
     {RfcMask, u"BAQE830907TT6XYZ", u"BAQE-830907-TT6"},
+    {CurpMask, u"ROME870309MJCBXL07XY", u"ROME-870309-M-JC-BXL-0-7"},
+    // A mask as long as a window's, with its dashes elsewhere.
+    {u"@@@-@@@@@@-@@@@", u"BAQE830907TT6", u"BAQ-E83090-7TT6"},
     {u"", u"ABC", u""},
     {u"(@@)", u"A", u"( A)"},
 };
