@@ -130,11 +130,20 @@ std::optional<std::uint64_t> PartSumStepByStep(std::u16string_view part) {
 // WithClasses: the classes (ClassesIn) of the stretch are ORed into classes.
 template <bool WithClasses>
 bool AddWithoutState(std::u16string_view stretch, std::uint64_t& sum, std::size_t& row, std::uint8_t& classes) {
-  return ReadBelowU0100(stretch, [&sum, &row, &classes](char16_t c) {
-    if constexpr (WithClasses) classes |= CharClasses[c & 0xFF];
-    sum += WeightedSumSteps.adds[row + (c & 0xFF)];
-    row = WeightedSumSteps.rowAfter[c & 0xFF];
+  // In locals: classes, a byte, could alias the text, and would be stored
+  // and the text read again for every character.
+  std::uint64_t added = sum;
+  std::size_t last = row;
+  std::uint8_t found = 0;
+  const bool below = ReadBelowU0100(stretch, [&added, &last, &found](char16_t c) {
+    if constexpr (WithClasses) found |= CharClasses[c & 0xFF];
+    added += WeightedSumSteps.adds[last + (c & 0xFF)];
+    last = WeightedSumSteps.rowAfter[c & 0xFF];
   });
+  sum = added;
+  row = last;
+  classes |= found;
+  return below;
 }
 
 // What part adds to the sum, or nothing when a character of it has no value;
