@@ -200,25 +200,28 @@ constexpr auto WeightedCheckValues = [] {
   return weighted;
 }();
 
-char16_t CheckCharacter(std::u16string_view key) {
-  int total = 0;
-  if (key.size() >= CheckedLength) {
-    // The usual case, a loop of fixed length that the compiler lays out flat;
-    // when every character lies below U+0100, tested once for all, each is
-    // looked up without a test of its own.
-    char16_t all = 0;
-    for (std::size_t l = 0; l < CheckedLength; ++l) all |= key[l];
-    if (all < CheckValues.size()) {
-      for (std::size_t l = 1; l <= CheckedLength; ++l) total += WeightedCheckValues[l - 1][key[l - 1]];
-    } else {
-      for (std::size_t l = 1; l <= CheckedLength; ++l) total += CheckWeight(l) * CheckValue(key[l - 1]);
-    }
-  } else {
-    for (std::size_t l = 1; l <= key.size(); ++l) total += CheckWeight(l) * CheckValue(key[l - 1]);
-  }
+char16_t CheckCharacterOf(int total) {
   const int remainder = total % 11;
   const int digit = remainder == 0 ? 0 : 11 - remainder;
   return digit == 10 ? u'A' : static_cast<char16_t>(u'0' + digit);
+}
+
+// For a key of 12 characters or more that all lie below U+0100: a loop of
+// fixed length that the compiler lays out flat, each character looked up
+// without a test of its own.
+char16_t CheckCharacterBelowU0100(std::u16string_view key) {
+  int total = 0;
+  for (std::size_t l = 1; l <= CheckedLength; ++l) total += WeightedCheckValues[l - 1][key[l - 1]];
+  return CheckCharacterOf(total);
+}
+
+char16_t CheckCharacter(std::u16string_view key) {
+  char16_t all = 0;
+  for (std::size_t l = 0; l < std::min(key.size(), CheckedLength); ++l) all |= key[l];
+  if (key.size() >= CheckedLength && all < CheckValues.size()) return CheckCharacterBelowU0100(key);
+  int total = 0;
+  for (std::size_t l = 1; l <= std::min(key.size(), CheckedLength); ++l) total += CheckWeight(l) * CheckValue(key[l - 1]);
+  return CheckCharacterOf(total);
 }
 
 }  // namespace
@@ -254,7 +257,14 @@ std::u16string Calc_RFC(std::u16string& Ap, std::u16string& Am, std::u16string& 
     write.PutDate(FB);
     write.Put(DifferentiatorSymbol(lastThree / 34));
     write.Put(DifferentiatorSymbol(lastThree % 34));
-    if (checked) write.Put(CheckCharacter(std::u16string_view(key).substr(0, unchecked)));
+    if (checked) {
+      // Every character of the key lies below U+0100: the letter code's come
+      // from the parts, every one of which has a value; the rest are digits
+      // and symbols of the tables. The check reads the key as just written,
+      // one character at a time, as a wide read of narrow writes would wait.
+      const std::u16string_view unfinished = std::u16string_view(key).substr(0, unchecked);
+      write.Put(unchecked >= CheckedLength ? CheckCharacterBelowU0100(unfinished) : CheckCharacter(unfinished));
+    }
     if (HoldsSurrogate(key)) return {};
     return key;
   } catch (...) {
