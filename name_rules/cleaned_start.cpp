@@ -42,13 +42,12 @@ bool DecidesTheRules(std::u16string_view start, NamePart which) {
 }  // namespace
 
 void CleanedStart::CleanLongPart(std::u16string_view part, NamePart which, EnyeReading reading) {
-  // A window twice as long each time keeps the work linear in the part.
-  for (std::size_t length = FirstWindow;; length *= 2) {
-    const std::size_t end = WindowEnd(part, length, which);
-    const std::u16string_view window = part.substr(0, end);
-    Clean(window, which, reading, ClassesIn(window));
-    if (end == part.size() || DecidesTheRules(view_, which)) return;
-  }
+  const std::u16string_view window = part.substr(0, WindowEnd(part, FirstWindow, which));
+  Clean(window, which, reading, ClassesIn(window));
+  // A window that does not decide the rules is one whose joining words or
+  // spaces run on: the part is then cleaned whole, which keeps the work
+  // linear in the part.
+  if (window.size() < part.size() && !DecidesTheRules(view_, which)) Clean(part, which, reading, ClassesIn(part));
 }
 
 void CleanedStart::CleanInBuffer(std::u16string_view window, NamePart which, bool repairEnye,

@@ -1,7 +1,9 @@
 #include "name_rules.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -181,19 +183,46 @@ void ReplaceJoiningWordsEntryByEntry(ShrinkingText& part, unsigned starts) {
   TrimInPlace(part);
 }
 
+// Up to four characters packed in one number, the first in the lowest 16
+// bits, as a copy of them from memory holds them on a little-endian machine.
+constexpr std::uint64_t PackHead(std::u16string_view text) {
+  std::uint64_t packed = 0;
+  for (std::size_t i = 0; i < std::min<std::size_t>(text.size(), 4); ++i) {
+    packed |= std::uint64_t{text[i]} << (16 * i);
+  }
+  return packed;
+}
+
+// The first four characters of each entry, packed, with a mask over those it
+// has: an entry is compared with a part four characters at once, and only
+// the few beyond them one by one.
+constexpr auto PackedEntryHeads = [] {
+  std::array<PackedStart, PrepositionList.size()> heads{};
+  for (std::size_t w = 0; w < PrepositionList.size(); ++w) {
+    const std::size_t lanes = std::min<std::size_t>(PrepositionList[w].size(), 4);
+    heads[w] = {PackHead(PrepositionList[w]), lanes == 4 ? ~std::uint64_t{0} : (std::uint64_t{1} << 16 * lanes) - 1};
+  }
+  return heads;
+}();
+
 // The length of the first entry, in list order, that part holds from
 // position at on, or 0. The first entry meets the part as passed; the later
 // ones meet it trimmed, so they must end before the spaces that end it.
 std::size_t JoiningWordLengthAt(std::u16string_view part, std::size_t at, std::size_t trimmedEnd) {
   if (!(ClassOf(part[at]) & JoiningWordClass)) return 0;
+  // Past the part's end the head holds zeros, which no entry's characters are.
+  std::uint64_t head = 0;
+  if (std::endian::native == std::endian::little && part.size() - at >= 4) {
+    std::memcpy(&head, part.data() + at, sizeof head);
+  } else {
+    head = PackHead(part.substr(at, 4));
+  }
   for (std::size_t w = 0; w < PrepositionList.size(); ++w) {
     const std::u16string_view word = PrepositionList[w];
     const std::size_t end = w == 0 ? part.size() : trimmedEnd;
-    if (at + word.size() > end) continue;
-    // Character by character: most entries differ within their first three.
-    std::size_t i = 0;
-    while (i < word.size() && part[at + i] == word[i]) ++i;
-    if (i == word.size()) return word.size();
+    if (at + word.size() > end || (head & PackedEntryHeads[w].mask) != PackedEntryHeads[w].packed) continue;
+    const std::size_t rest = word.size() > 4 ? word.size() - 4 : 0;
+    if (part.substr(at + word.size() - rest, rest) == word.substr(word.size() - rest)) return word.size();
   }
   return 0;
 }
