@@ -8,6 +8,7 @@
 #include "key_writer.h"
 #include "name_rules.h"
 #include "text_rules.h"
+#include "weighted_values.h"
 
 namespace claves {
 namespace {
@@ -32,15 +33,7 @@ int CurpValue(char16_t c) { return c < CurpValues.size() ? CurpValues[c] : -1; }
 // Position k from 1 weighs 19 - k in the check digit's sum.
 constexpr int CheckWeight(std::size_t k) { return static_cast<int>(19 - k); }
 
-// Each checked position's values times its weight, by character code: one
-// look-up a character.
-constexpr auto WeightedCurpValues = [] {
-  std::array<std::array<std::int16_t, 256>, CheckedLength> weighted{};
-  for (std::size_t k = 1; k <= CheckedLength; ++k) {
-    for (std::size_t c = 0; c < 256; ++c) weighted[k - 1][c] = static_cast<std::int16_t>(CurpValues[c] * CheckWeight(k));
-  }
-  return weighted;
-}();
+constexpr auto WeightedCurpValues = WeightedByPosition<CheckedLength>(CurpValues, CheckWeight);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "key_writer.h"
 #include "name_rules.h"
 #include "text_rules.h"
+#include "weighted_values.h"
 
 namespace claves {
 namespace {
@@ -190,15 +191,7 @@ constexpr std::size_t ShortestCheckedKey = 11;
 // Position l from 1 weighs 14 - l in the check character's sum.
 constexpr int CheckWeight(std::size_t l) { return static_cast<int>(14 - l); }
 
-// Each checked position's check values times its weight, by character code:
-// one look-up a character.
-constexpr auto WeightedCheckValues = [] {
-  std::array<std::array<std::int16_t, 256>, CheckedLength> weighted{};
-  for (std::size_t l = 1; l <= CheckedLength; ++l) {
-    for (std::size_t c = 0; c < 256; ++c) weighted[l - 1][c] = static_cast<std::int16_t>(CheckValues[c] * CheckWeight(l));
-  }
-  return weighted;
-}();
+constexpr auto WeightedCheckValues = WeightedByPosition<CheckedLength>(CheckValues, CheckWeight);
 
 char16_t CheckCharacterOf(int total) {
   const int remainder = total % 11;
