@@ -44,9 +44,9 @@ bool DecidesTheRules(std::u16string_view start, NamePart which) {
 void CleanedStart::CleanLongPart(std::u16string_view part, NamePart which, EnyeReading reading) {
   const std::u16string_view window = part.substr(0, WindowEnd(part, FirstWindow, which));
   Clean(window, which, reading, ClassesIn(window));
-  // A window that does not decide the rules is one whose joining words or
-  // spaces run on: the part is then cleaned whole, which keeps the work
-  // linear in the part.
+  // A window that does not decide the rules (joining words or spaces that
+  // run on, a long stretch without a vowel) is followed by the whole part,
+  // which keeps the work linear in the part.
   if (window.size() < part.size() && !DecidesTheRules(view_, which)) Clean(part, which, reading, ClassesIn(part));
 }
 

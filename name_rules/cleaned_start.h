@@ -1,7 +1,7 @@
 // The start of a name part's cleaned form, which is all that the keys read:
 // the letter code and the CURP's internal consonants come from the first
-// characters of the cleaned parts. Only a window at the part's start is
-// cleaned, so the cost of a key does not grow with the length of its names.
+// characters of the cleaned parts. Mostly only a window at the part's start
+// is cleaned, so the cost of a key does not grow with the length of its names.
 #pragma once
 
 #include <array>
@@ -26,13 +26,8 @@ class CleanedStart {
   // Windows start this long: most names are cleaned whole, in one window.
   static constexpr std::size_t FirstWindow = 32;
 
-  CleanedStart(std::u16string_view part, NamePart which, EnyeReading reading) {
-    if (part.size() <= FirstWindow) {
-      Clean(part, which, reading, ClassesIn(part));
-    } else {
-      CleanLongPart(part, which, reading);
-    }
-  }
+  CleanedStart(std::u16string_view part, NamePart which, EnyeReading reading)
+      : CleanedStart(part, which, reading, part.size() <= FirstWindow ? ClassesIn(part) : 0) {}
   // For a part whose classes (ClassesIn) the caller found in a pass of its
   // own; they are read only for a part of up to FirstWindow characters.
   CleanedStart(std::u16string_view part, NamePart which, EnyeReading reading, std::uint8_t classes) {
