@@ -6,8 +6,8 @@
 //
 // Starting the workers' threads costs far more than a list of this size, so
 // the workers run on one input in ThreadedShare, picked by a hash of the
-// whole input: a finding replays, and every run of some thousands of inputs
-// has hundreds of threaded ones. The hash takes the first byte too: a list
+// whole input: a finding replays, and a run of 30 s has well over a thousand
+// threaded ones. The hash takes the first byte too: a list
 // picked by its bytes alone stayed threaded under every mutation of the first
 // byte, and libFuzzer, which keeps threaded lists for the workers' coverage,
 // ran one input in about 250 on threads. The workers get the list in about
