@@ -6,9 +6,13 @@
 //
 // Starting the workers' threads costs far more than a list of this size, so
 // the workers run on one input in ThreadedShare, picked by a hash of the
-// input: a finding replays, and every run of some thousands of inputs has
-// hundreds of threaded ones. They get the list in about three batches,
-// which they must write in order, and in other pieces than the one thread.
+// whole input: a finding replays, and a run of 30 s has well over a thousand
+// threaded ones. The hash takes the first byte too: a list
+// picked by its bytes alone stayed threaded under every mutation of the first
+// byte, and libFuzzer, which keeps threaded lists for the workers' coverage,
+// ran one input in about 250 on threads. The workers get the list in about
+// three batches, which they must write in order, and in other pieces than the
+// one thread.
 
 #include <csv.h>
 
@@ -16,6 +20,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -84,9 +89,9 @@ Run RunList(std::string_view csv, std::size_t piece, TextEncoding encoding, unsi
 
 constexpr std::uint32_t ThreadedShare = 512;
 
-bool Threaded(std::string_view bytes) {
+bool Threaded(std::span<const std::uint8_t> bytes) {
   std::uint32_t hash = 2166136261u;  // FNV-1a
-  for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  for (const std::uint8_t byte : bytes) hash = (hash ^ byte) * 16777619u;
   return hash % ThreadedShare == 0;
 }
 
@@ -137,7 +142,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const std::size_t choice = data[0] >> 1;
   const Run alone = RunList(csv, Pieces[choice % std::size(Pieces)], encoding, 0, ListBatchRows);
-  if (Threaded(csv)) {
+  if (Threaded({data, size})) {
     const Run shared = RunList(csv, Pieces[(choice + 1) % std::size(Pieces)], encoding, 2, AboutAThird(csv));
     Require(alone.out == shared.out && alone.problems == shared.problems &&
                 alone.result.outcome == shared.result.outcome,

@@ -1,7 +1,7 @@
 // Turns libFuzzer's bytes into the inputs a window can hand to the key core:
 // name parts of any UTF-16 content and length and a date of the picker's
 // range. A few bytes reach a million-character run, so the kept long inputs
-// stay small files; while fuzzing, parts stop at about a thousand characters.
+// stay small files; while fuzzing, parts stop at 256 characters.
 #pragma once
 
 #include <array>
@@ -52,10 +52,14 @@ inline constexpr std::array<std::u16string_view, 14> NameWords{
     u"JOSE ",   u"MARIA ",  u"JOSE",   u"MARIA", u"DE",  u"'",  u"\U0001F600",
 };
 
-// While fuzzing a part stops growing here: every branch of the rules is
-// within reach of a thousand characters (the rules look at words of up to
-// seven and at the first few positions), and each execution stays short.
-inline constexpr std::size_t FuzzingPartLength = 1024;
+// While fuzzing a part stops growing here. Every branch of the rules is
+// within reach: they look at words of up to seven characters and at the first
+// few positions, the keys clean a window at a part's start in a buffer of 64
+// characters before they take a longer one, and libFuzzer's counts of a loop
+// stop telling lengths apart past 128 rounds. Keep it well above any such
+// buffer. At a thousand characters most executions were long parts, at half
+// the executions per second or less.
+inline constexpr std::size_t FuzzingPartLength = 256;
 
 // With --long-runs (the kept long inputs) a part grows to this: the 16-bit
 // vowel position is passed within 32,768 characters and the RFC's 32-bit sum
@@ -85,8 +89,8 @@ inline constexpr std::uint8_t LongRunOp = 0xE5;
 // except LongRunOp, which repeats it more:
 //   0xE5 n        (n + 1) * 256 times, n not 0xE5: up to 65,536;
 //   0xE5 0xE5 n   (n + 1) * 16,384 times: up to 4,194,304.
-// A part stops growing at MaxPartLength: 1,024 characters while
-// fuzzing, about two million with --long-runs.
+// A part stops growing at MaxPartLength: 256 characters while fuzzing,
+// about two million with --long-runs.
 inline std::u16string ReadNamePart(FuzzBytes& bytes) {
   std::u16string part;
   std::u16string last;
