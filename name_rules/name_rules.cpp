@@ -132,12 +132,6 @@ constexpr bool EndsAt(std::u16string_view text, std::size_t last, std::u16string
   return text.substr(last + 1 - word.size(), word.size()) == word;
 }
 
-// What one pass over a part finds out about the joining-word starts in it.
-struct StartsFound {
-  unsigned bits = 0;            // of the starts that occur
-  bool allAtWordStarts = true;  // each at the part's first character or after a space
-};
-
 // The starts that end at a space, as bits, from the last four characters read
 // up to it, packed; when one of them stands inside a word, after a character
 // other than a space, inWord is set. end is the position after the space.
@@ -152,20 +146,19 @@ unsigned StartsEndingAt(std::u16string_view part, std::size_t end, std::uint64_t
   return bits;
 }
 
-// Each start ends in a space, so the last four characters read are compared
-// at each space only.
-StartsFound JoiningWordStartsIn(std::u16string_view part) {
-  StartsFound found;
-  bool inWord = false;
+// The joining-word starts that occur in part, as bits. Each start ends in a
+// space, so the last four characters read are compared at each space only.
+unsigned JoiningWordStartsIn(std::u16string_view part) {
+  unsigned bits = 0;
+  bool inWord = false;  // not needed here
   std::uint64_t lastFour = 0;
   std::size_t i = 0;
   for (const char16_t c : part) {
     lastFour = lastFour << 16 | c;
     ++i;
-    if (c == Space) found.bits |= StartsEndingAt(part, i, lastFour, inWord);
+    if (c == Space) bits |= StartsEndingAt(part, i, lastFour, inWord);
   }
-  found.allAtWordStarts = !inWord;
-  return found;
+  return bits;
 }
 
 // Runs the entries in list order, each followed by a trim, but searches only
@@ -177,7 +170,7 @@ void ReplaceJoiningWordsEntryByEntry(ShrinkingText& part, unsigned starts) {
     if (!(starts & StartOfJoiningWord[w])) {
       TrimInPlace(part);
     } else if (ReplaceJoiningWord(part, PrepositionList[w])) {
-      starts = JoiningWordStartsIn(part.View()).bits;
+      starts = JoiningWordStartsIn(part.View());
     }
   }
   TrimInPlace(part);
@@ -285,7 +278,7 @@ ShrinkingText CleanJoiningWords(std::u16string_view part, char16_t* out, std::ui
   std::copy(part.begin(), part.end(), out);
   ShrinkingText text(out, part.size());
   if (classes & SpaceClass && classes & JoiningWordClass) {
-    ReplaceJoiningWordsEntryByEntry(text, JoiningWordStartsIn(text.View()).bits);
+    ReplaceJoiningWordsEntryByEntry(text, JoiningWordStartsIn(text.View()));
   } else if (classes & SpaceClass) {
     TrimInPlace(text);
   }
