@@ -1,14 +1,12 @@
 // claves: the CURP and the RFC on the command line, key checks, and the keys
 // of whole lists. Qt Core only: no display needed.
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <new>
 
 #include "command_line.h"
+#include "spanish_locale.h"
 
 namespace {
 
@@ -28,27 +26,13 @@ Estado de salida: 0 con resultado, 1 si algún dato no da clave o una clave
 no es válida, 2 por un error de uso o una entrada que no se puede leer.
 Más en claves(1).)";
 
-// Qt's own messages, such as those of the option parser, in Spanish when
-// its translations are installed.
-void UseSpanish(QCoreApplication& app) {
-  const QLocale spanishMexico(QLocale::Spanish, QLocale::Mexico);
-  QLocale::setDefault(spanishMexico);
-  auto* translator = new QTranslator(&app);
-  if (translator->load(spanishMexico, QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(translator);
-  } else {
-    delete translator;
-  }
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("claves"));
   QCoreApplication::setApplicationVersion(QStringLiteral(ProgramVersion));
-  UseSpanish(app);
+  claves::UseSpanishMexico(app);
 
   const QStringList arguments = QCoreApplication::arguments();
   const QString command = arguments.value(1);
