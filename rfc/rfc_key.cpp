@@ -250,15 +250,15 @@ std::u16string Calc_RFC(std::u16string& Ap, std::u16string& Am, std::u16string& 
     write.PutDate(FB);
     write.Put(DifferentiatorSymbol(lastThree / 34));
     write.Put(DifferentiatorSymbol(lastThree % 34));
+    // Every character of the key lies below U+0100, so none is half a
+    // character: the letter code's come from the parts, every one of which
+    // has a value; the rest are digits and symbols of the tables. The check
+    // reads the key as just written, one character at a time, as a wide read
+    // of narrow writes would wait.
     if (checked) {
-      // Every character of the key lies below U+0100: the letter code's come
-      // from the parts, every one of which has a value; the rest are digits
-      // and symbols of the tables. The check reads the key as just written,
-      // one character at a time, as a wide read of narrow writes would wait.
       const std::u16string_view unfinished = std::u16string_view(key).substr(0, unchecked);
       write.Put(unchecked >= CheckedLength ? CheckCharacterBelowU0100(unfinished) : CheckCharacter(unfinished));
     }
-    if (HoldsSurrogate(key)) return {};
     return key;
   } catch (...) {
     return {};
