@@ -22,6 +22,13 @@ inline constexpr bool IsCapitalVowel(char16_t c) {
   return c == u'A' || c == u'E' || c == u'I' || c == u'O' || c == u'U';
 }
 
+// Up to four characters packed into one number, for comparing codes in one step.
+constexpr std::uint64_t PackCode(std::u16string_view code) {
+  std::uint64_t packed = 0;
+  for (const char16_t c : code) packed = packed << 16 | c;
+  return packed;
+}
+
 // The character at 1-based position k of text, or the empty text past its end.
 inline std::u16string_view CharAt(std::u16string_view text, std::size_t k) {
   return k >= 1 && k <= text.size() ? text.substr(k - 1, 1) : std::u16string_view{};
