@@ -42,6 +42,33 @@ bool ReplaceJoiningWord(ShrinkingText& part, std::u16string_view word) {
   return found;
 }
 
+// A joining-word start packed as PackCode packs it: the last characters
+// read, packed the same way, end with the start exactly when they agree with
+// it under its mask.
+constexpr auto PackedJoiningWordStarts = [] {
+  std::array<PackedStart, JoiningWordStarts.size()> packed{};
+  for (std::size_t s = 0; s < JoiningWordStarts.size(); ++s) {
+    const std::size_t bits = 16 * JoiningWordStarts[s].size();
+    packed[s] = {PackCode(JoiningWordStarts[s]), bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1};
+  }
+  return packed;
+}();
+static_assert(std::all_of(JoiningWordStarts.begin(), JoiningWordStarts.end(),
+                          [](std::u16string_view start) { return start.size() <= 4 && start.ends_with(Space); }));
+
+// The starts that end at a space, as bits, from the last four characters read
+// up to it, packed; when one of them stands inside a word, after a character
+// other than a space, inWord is set. end is the position after the space.
+unsigned StartsEndingAt(std::u16string_view part, std::size_t end, std::uint64_t lastFour, bool& inWord) {
+  unsigned bits = 0;
+  for (std::size_t s = 0; s < PackedJoiningWordStarts.size(); ++s) {
+    if ((lastFour & PackedJoiningWordStarts[s].mask) != PackedJoiningWordStarts[s].packed) continue;
+    bits |= 1u << s;
+    const std::size_t begin = end - JoiningWordStarts[s].size();
+    if (begin > 0 && part[begin - 1] != Space) inWord = true;
+  }
+  return bits;
+}
 // The joining-word starts that occur in part, as bits. Each start ends in a
 // space, so the last four characters read are compared at each space only.
 unsigned JoiningWordStartsIn(std::u16string_view part) {

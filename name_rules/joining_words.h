@@ -25,43 +25,18 @@ static_assert(std::all_of(JoiningWordStarts.begin(), JoiningWordStarts.end(), []
   return std::find(PrepositionList.begin(), PrepositionList.end(), start) != PrepositionList.end();
 }));
 
-// A joining-word start packed as PackCode packs it, with a mask over the
-// characters it has: the last characters read, packed the same way, end with
-// the start exactly when they agree under the mask.
-struct PackedStart {
-  std::uint64_t packed, mask;
-};
-
-inline constexpr auto PackedJoiningWordStarts = [] {
-  std::array<PackedStart, JoiningWordStarts.size()> packed{};
-  for (std::size_t s = 0; s < JoiningWordStarts.size(); ++s) {
-    const std::size_t bits = 16 * JoiningWordStarts[s].size();
-    packed[s] = {PackCode(JoiningWordStarts[s]), bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << bits) - 1};
-  }
-  return packed;
-}();
-static_assert(std::all_of(JoiningWordStarts.begin(), JoiningWordStarts.end(),
-                          [](std::u16string_view start) { return start.size() <= 4 && start.ends_with(Space); }));
-
 // True when text, read up to and including position last, ends with word.
 inline constexpr bool EndsAt(std::u16string_view text, std::size_t last, std::u16string_view word) {
   if (last + 1 < word.size()) return false;
   return text.substr(last + 1 - word.size(), word.size()) == word;
 }
 
-// The starts that end at a space, as bits, from the last four characters read
-// up to it, packed; when one of them stands inside a word, after a character
-// other than a space, inWord is set. end is the position after the space.
-inline unsigned StartsEndingAt(std::u16string_view part, std::size_t end, std::uint64_t lastFour, bool& inWord) {
-  unsigned bits = 0;
-  for (std::size_t s = 0; s < PackedJoiningWordStarts.size(); ++s) {
-    if ((lastFour & PackedJoiningWordStarts[s].mask) != PackedJoiningWordStarts[s].packed) continue;
-    bits |= 1u << s;
-    const std::size_t begin = end - JoiningWordStarts[s].size();
-    if (begin > 0 && part[begin - 1] != Space) inWord = true;
-  }
-  return bits;
-}
+// Characters packed in one number, with a mask over those that the packed
+// text has: a text packed the same way agrees with it under the mask.
+struct PackedStart {
+  std::uint64_t packed, mask;
+};
+
 // Up to four characters packed in one number, the first in the lowest 16
 // bits, as a copy of them from memory holds them on a little-endian machine.
 inline constexpr std::uint64_t PackHead(std::u16string_view text) {
@@ -72,39 +47,69 @@ inline constexpr std::uint64_t PackHead(std::u16string_view text) {
   return packed;
 }
 
-// The first four characters of each entry, packed, with a mask over those it
-// has: an entry is compared with a part four characters at once, and only
-// the few beyond them one by one.
-inline constexpr auto PackedEntryHeads = [] {
-  std::array<PackedStart, PrepositionList.size()> heads{};
-  for (std::size_t w = 0; w < PrepositionList.size(); ++w) {
-    const std::size_t lanes = std::min<std::size_t>(PrepositionList[w].size(), 4);
-    heads[w] = {PackHead(PrepositionList[w]), lanes == 4 ? ~std::uint64_t{0} : (std::uint64_t{1} << 16 * lanes) - 1};
+// The four characters of text from position at on, packed as PackHead packs
+// them; past the text's end, zeros, which no entry's characters are.
+inline std::uint64_t FourAt(std::u16string_view text, std::size_t at) {
+  if (at >= text.size()) return 0;
+  std::uint64_t four = 0;
+  if (std::endian::native == std::endian::little && text.size() - at >= 4) {
+    std::memcpy(&four, text.data() + at, sizeof four);
+  } else {
+    four = PackHead(text.substr(at, 4));
   }
-  return heads;
+  return four;
+}
+
+// Each entry packed as two halves of up to four characters, each with a mask
+// over the characters it has: an entry is compared with a part in two steps.
+struct PackedEntry {
+  PackedStart head, tail;
+  std::size_t length;
+};
+
+inline constexpr auto PackedEntries = [] {
+  const auto pack = [](std::u16string_view half) {
+    const std::size_t lanes = std::min<std::size_t>(half.size(), 4);
+    return PackedStart{PackHead(half), lanes == 4 ? ~std::uint64_t{0} : (std::uint64_t{1} << 16 * lanes) - 1};
+  };
+  std::array<PackedEntry, PrepositionList.size()> entries{};
+  for (std::size_t w = 0; w < PrepositionList.size(); ++w) {
+    const std::u16string_view word = PrepositionList[w];
+    entries[w] = {pack(word.substr(0, 4)), pack(word.substr(std::min<std::size_t>(word.size(), 4))), word.size()};
+  }
+  return entries;
 }();
+static_assert(std::all_of(PrepositionList.begin(), PrepositionList.end(),
+                          [](std::u16string_view word) { return word.size() <= 8; }));
+
+// For each character below U+0100, the entries that begin with it, one bit
+// each in list order.
+inline constexpr auto EntriesBeginningWith = [] {
+  std::array<std::uint8_t, 256> entries{};
+  for (std::size_t w = 0; w < PrepositionList.size(); ++w) entries[PrepositionList[w].front()] |= 1u << w;
+  return entries;
+}();
+static_assert(PrepositionList.size() <= 8);
 
 // The length of the first entry, in list order, that part holds from
 // position at on, or 0. The first entry meets the part as passed; the later
 // ones meet it trimmed, so they must end before the spaces that end it.
 inline std::size_t JoiningWordLengthAt(std::u16string_view part, std::size_t at, std::size_t trimmedEnd) {
-  if (!(ClassOf(part[at]) & JoiningWordClass)) return 0;
-  // Past the part's end the head holds zeros, which no entry's characters are.
-  std::uint64_t head = 0;
-  if (std::endian::native == std::endian::little && part.size() - at >= 4) {
-    std::memcpy(&head, part.data() + at, sizeof head);
-  } else {
-    head = PackHead(part.substr(at, 4));
-  }
-  for (std::size_t w = 0; w < PrepositionList.size(); ++w) {
-    const std::u16string_view word = PrepositionList[w];
-    const std::size_t end = w == 0 ? part.size() : trimmedEnd;
-    if (at + word.size() > end || (head & PackedEntryHeads[w].mask) != PackedEntryHeads[w].packed) continue;
-    const std::size_t rest = word.size() > 4 ? word.size() - 4 : 0;
-    if (part.substr(at + word.size() - rest, rest) == word.substr(word.size() - rest)) return word.size();
+  const char16_t first = part[at];
+  unsigned entries = first < EntriesBeginningWith.size() ? EntriesBeginningWith[first] : 0;
+  if (entries == 0) return 0;
+  const std::uint64_t head = FourAt(part, at), tail = FourAt(part, at + 4);
+  for (; entries != 0; entries &= entries - 1) {
+    const auto w = static_cast<std::size_t>(std::countr_zero(entries));
+    const PackedEntry& entry = PackedEntries[w];
+    if ((head & entry.head.mask) == entry.head.packed && (tail & entry.tail.mask) == entry.tail.packed &&
+        (w == 0 || at + entry.length <= trimmedEnd)) {
+      return entry.length;
+    }
   }
   return 0;
 }
+
 // When every joining-word start stands at the part's first character or
 // after a space, the entry-by-entry passes come down to one pass from left to
 // right. Every entry begins with a start, so it can occur only at a word's
@@ -125,29 +130,33 @@ inline std::size_t JoiningWordLengthAt(std::u16string_view part, std::size_t at,
 // entry can stand inside a word. put returns true to end the pass early.
 enum class OnePass { Whole, Ended, CannotClean };
 
+// True when word, up to and including the space that ends it, ends with a
+// joining-word start that stands inside it, after a character other than a space.
+inline bool StartEndsInsideWord(std::u16string_view word) {
+  return std::any_of(JoiningWordStarts.begin(), JoiningWordStarts.end(), [word](std::u16string_view start) {
+    return word.size() > start.size() && word.ends_with(start);
+  });
+}
+
 template <class Put>
 OnePass ReplaceJoiningWordsInOnePass(std::u16string_view part, Put&& put) {
   std::size_t trimmedEnd = part.size();
   while (trimmedEnd > 0 && part[trimmedEnd - 1] == Space) --trimmedEnd;
   if (trimmedEnd < part.size() && EndsAt(part, trimmedEnd, PrepositionList.front())) return OnePass::CannotClean;
-  bool wordStart = true, inWord = false;
-  std::uint64_t lastFour = 0;
+  // A word at a time: read stands at a word's first character, after a space
+  // or at the part's start.
   for (std::size_t read = 0; read < part.size();) {
-    const std::size_t length = wordStart ? JoiningWordLengthAt(part, read, trimmedEnd) : 0;
-    if (length > 0) {
+    if (const std::size_t length = JoiningWordLengthAt(part, read, trimmedEnd)) {
       read += length;
-      lastFour = Space;
       if (put(Space)) return OnePass::Ended;
       continue;
     }
-    const char16_t c = part[read++];
-    lastFour = lastFour << 16 | c;
-    wordStart = c == Space;
-    if (wordStart) {
-      StartsEndingAt(part, read, lastFour, inWord);
-      if (inWord) return OnePass::CannotClean;
+    const std::size_t begin = read;
+    for (char16_t c = 0; c != Space && read < part.size();) {
+      c = part[read++];
+      if (c == Space && StartEndsInsideWord(part.substr(begin, read - begin))) return OnePass::CannotClean;
+      if (put(c)) return OnePass::Ended;
     }
-    if (put(c)) return OnePass::Ended;
   }
   return OnePass::Whole;
 }
