@@ -136,7 +136,7 @@ bool AddWithoutState(std::u16string_view stretch, std::uint64_t& sum, std::size_
   std::uint64_t added = sum;
   std::size_t last = row;
   std::uint8_t found = 0;
-  const bool below = ReadBelowU0100(stretch, [&added, &last, &found](char16_t c) {
+  const bool below = ReadBelowU0100(stretch, [&](char16_t c) {
     if constexpr (WithClasses) found |= CharClasses[c & 0xFF];
     added += WeightedSumSteps.adds[last + (c & 0xFF)];
     last = WeightedSumSteps.rowAfter[c & 0xFF];
