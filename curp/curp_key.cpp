@@ -35,6 +35,20 @@ constexpr int CheckWeight(std::size_t k) { return static_cast<int>(19 - k); }
 
 constexpr auto WeightedCurpValues = WeightedByPosition<CheckedLength>(CurpValues, CheckWeight);
 
+char16_t CheckDigitOf(int sum) {
+  const int remainder = ((sum % 10) + 10) % 10;
+  return static_cast<char16_t>(u'0' + (remainder == 0 ? 0 : 10 - remainder));
+}
+
+// For a key of 17 characters or more that all lie below U+0100: a loop of
+// fixed length that the compiler lays out flat, each character looked up
+// without a test of its own.
+char16_t CheckDigitBelowU0100(std::u16string_view key) {
+  int sum = 0;
+  for (std::size_t k = 1; k <= CheckedLength; ++k) sum += WeightedCurpValues[k - 1][key[k - 1]];
+  return CheckDigitOf(sum);
+}
+
 }  // namespace
 
 char16_t InternalConsonant(std::u16string_view part) {
@@ -47,25 +61,16 @@ char16_t InternalConsonant(std::u16string_view part) {
 }
 
 char16_t CurpCheckDigit(std::u16string_view key) {
-  int sum = 0;
   if (key.size() >= CheckedLength) {
-    // The usual case, a loop of fixed length that the compiler lays out flat;
-    // when every character lies below U+0100, tested once for all, each is
-    // looked up without a test of its own.
     char16_t all = 0;
     for (std::size_t k = 0; k < CheckedLength; ++k) all |= key[k];
-    if (all < CurpValues.size()) {
-      for (std::size_t k = 1; k <= CheckedLength; ++k) sum += WeightedCurpValues[k - 1][key[k - 1]];
-    } else {
-      for (std::size_t k = 1; k <= CheckedLength; ++k) sum += CurpValue(key[k - 1]) * CheckWeight(k);
-    }
-  } else {
-    for (std::size_t k = 1; k <= CheckedLength; ++k) {
-      sum += (k <= key.size() ? CurpValue(key[k - 1]) : -1) * CheckWeight(k);
-    }
+    if (all < CurpValues.size()) return CheckDigitBelowU0100(key);
   }
-  const int remainder = ((sum % 10) + 10) % 10;
-  return static_cast<char16_t>(u'0' + (remainder == 0 ? 0 : 10 - remainder));
+  int sum = 0;
+  for (std::size_t k = 1; k <= CheckedLength; ++k) {
+    sum += (k <= key.size() ? CurpValue(key[k - 1]) : -1) * CheckWeight(k);
+  }
+  return CheckDigitOf(sum);
 }
 
 std::u16string CveStr(std::u16string_view StrText) {
@@ -97,8 +102,15 @@ std::u16string Calc_CURP(std::u16string& Ap, std::u16string& Am, std::u16string&
     write.Put(InternalConsonant(am.View()));
     write.Put(InternalConsonant(nm.View()));
     write.Put(u'0');
-    if (unchecked >= CheckedLength) write.Put(CurpCheckDigit(key));
-    if (HoldsSurrogate(key)) return {};
+    // One OR over the key as written: below U+0100 the check digit reads
+    // every character from its table, and below U+D800 none can be half a
+    // character.
+    char16_t all = 0;
+    for (std::size_t k = 0; k < unchecked; ++k) all |= key[k];
+    if (all >= 0xD800 && HoldsSurrogate(key)) return {};
+    if (unchecked >= CheckedLength) {
+      write.Put(all < CurpValues.size() ? CheckDigitBelowU0100(key) : CurpCheckDigit(key));
+    }
     return key;
   } catch (...) {
     return {};
