@@ -1,9 +1,158 @@
 #include "joining_words.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <optional>
+
+#include "name_rules.h"
+#include "text_rules.h"
 
 namespace claves {
 namespace {
+
+// Every joining word begins with one of these, each a joining word itself:
+// a part holds some joining word exactly when it holds one of them, and a
+// joining word can occur only where its start does.
+constexpr std::array<std::u16string_view, 3> JoiningWordStarts{u"DE ", u"DEL ", u"Y "};
+
+static_assert(std::all_of(JoiningWordStarts.begin(), JoiningWordStarts.end(), [](std::u16string_view start) {
+  return std::find(PrepositionList.begin(), PrepositionList.end(), start) != PrepositionList.end();
+}));
+
+// True when text, read up to and including position last, ends with word.
+constexpr bool EndsAt(std::u16string_view text, std::size_t last, std::u16string_view word) {
+  if (last + 1 < word.size()) return false;
+  return text.substr(last + 1 - word.size(), word.size()) == word;
+}
+
+// Characters packed in one number, with a mask over those that the packed
+// text has: a text packed the same way agrees with it under the mask.
+struct PackedStart {
+  std::uint64_t packed, mask;
+};
+
+// Up to four characters packed in one number, the first in the lowest 16
+// bits, as a copy of them from memory holds them on a little-endian machine.
+constexpr std::uint64_t PackHead(std::u16string_view text) {
+  std::uint64_t packed = 0;
+  for (std::size_t i = 0; i < std::min<std::size_t>(text.size(), 4); ++i) {
+    packed |= std::uint64_t{text[i]} << (16 * i);
+  }
+  return packed;
+}
+
+// The four characters of text from position at on, packed as PackHead packs
+// them; past the text's end, zeros, which no entry's characters are.
+std::uint64_t FourAt(std::u16string_view text, std::size_t at) {
+  if (at >= text.size()) return 0;
+  std::uint64_t four = 0;
+  if (std::endian::native == std::endian::little && text.size() - at >= 4) {
+    std::memcpy(&four, text.data() + at, sizeof four);
+  } else {
+    four = PackHead(text.substr(at, 4));
+  }
+  return four;
+}
+
+// Each entry packed as two halves of up to four characters, each with a mask
+// over the characters it has: an entry is compared with a part in two steps.
+struct PackedEntry {
+  PackedStart head, tail;
+  std::size_t length;
+};
+
+constexpr auto PackedEntries = [] {
+  const auto pack = [](std::u16string_view half) {
+    const std::size_t lanes = std::min<std::size_t>(half.size(), 4);
+    return PackedStart{PackHead(half), lanes == 4 ? ~std::uint64_t{0} : (std::uint64_t{1} << 16 * lanes) - 1};
+  };
+  std::array<PackedEntry, PrepositionList.size()> entries{};
+  for (std::size_t w = 0; w < PrepositionList.size(); ++w) {
+    const std::u16string_view word = PrepositionList[w];
+    entries[w] = {pack(word.substr(0, 4)), pack(word.substr(std::min<std::size_t>(word.size(), 4))), word.size()};
+  }
+  return entries;
+}();
+static_assert(std::all_of(PrepositionList.begin(), PrepositionList.end(),
+                          [](std::u16string_view word) { return word.size() <= 8; }));
+
+// For each character below U+0100, the entries that begin with it, one bit
+// each in list order.
+constexpr auto EntriesBeginningWith = [] {
+  std::array<std::uint8_t, 256> entries{};
+  for (std::size_t w = 0; w < PrepositionList.size(); ++w) entries[PrepositionList[w].front()] |= 1u << w;
+  return entries;
+}();
+static_assert(PrepositionList.size() <= 8);
+
+// The length of the first entry, in list order, that part holds from
+// position at on, or 0. The first entry meets the part as passed; the later
+// ones meet it trimmed, so they must end before the spaces that end it.
+std::size_t JoiningWordLengthAt(std::u16string_view part, std::size_t at, std::size_t trimmedEnd) {
+  const char16_t first = part[at];
+  unsigned entries = first < EntriesBeginningWith.size() ? EntriesBeginningWith[first] : 0;
+  if (entries == 0) return 0;
+  const std::uint64_t head = FourAt(part, at), tail = FourAt(part, at + 4);
+  for (; entries != 0; entries &= entries - 1) {
+    const auto w = static_cast<std::size_t>(std::countr_zero(entries));
+    const PackedEntry& entry = PackedEntries[w];
+    if ((head & entry.head.mask) == entry.head.packed && (tail & entry.tail.mask) == entry.tail.packed &&
+        (w == 0 || at + entry.length <= trimmedEnd)) {
+      return entry.length;
+    }
+  }
+  return 0;
+}
+
+// True when word, up to and including the space that ends it, ends with a
+// joining-word start that stands inside it, after a character other than a space.
+bool StartEndsInsideWord(std::u16string_view word) {
+  return std::any_of(JoiningWordStarts.begin(), JoiningWordStarts.end(), [word](std::u16string_view start) {
+    return word.size() > start.size() && word.ends_with(start);
+  });
+}
+
+// When every joining-word start stands at the part's first character or
+// after a space, the entry-by-entry passes come down to one pass from left to
+// right. Every entry begins with a start, so it can occur only at a word's
+// first character; two entries that occur there overlap, and the first in list
+// order is replaced, as its pass comes first; no two occurrences at different
+// word starts overlap, since no entry holds a space followed by its first
+// letter. The space put in follows a space or the part's start, and in every
+// entry each space follows a letter, so it makes no new occurrence. The trims
+// in between remove no space that a later entry needs, as long as the part
+// keeps its last word: no later entry reaches into it, since it has no space
+// after it; only the first entry, which meets the part untrimmed, can end in
+// the spaces after it.
+//
+// The pass writes part into out and looks for the starts as it goes: the
+// length written, or nothing when a start stands inside a word or the first
+// entry ends in the final spaces. A start ends in a space and holds no other,
+// so none of those the pass skips over in an entry can stand inside a word.
+std::optional<std::size_t> ReplaceJoiningWordsInOnePass(std::u16string_view part, char16_t* out) {
+  std::size_t trimmedEnd = part.size();
+  while (trimmedEnd > 0 && part[trimmedEnd - 1] == Space) --trimmedEnd;
+  if (trimmedEnd < part.size() && EndsAt(part, trimmedEnd, PrepositionList.front())) return std::nullopt;
+  std::size_t write = 0;
+  // A word at a time: read stands at a word's first character, after a space
+  // or at the part's start.
+  for (std::size_t read = 0; read < part.size();) {
+    if (const std::size_t length = JoiningWordLengthAt(part, read, trimmedEnd)) {
+      read += length;
+      out[write++] = Space;
+      continue;
+    }
+    const std::size_t begin = read;
+    for (char16_t c = 0; c != Space && read < part.size();) {
+      c = part[read++];
+      if (c == Space && StartEndsInsideWord(part.substr(begin, read - begin))) return std::nullopt;
+      out[write++] = c;
+    }
+  }
+  return write;
+}
 
 // Bit i stands for JoiningWordStarts[i]; for each joining word, the bit of
 // the start it begins with.
@@ -56,30 +205,18 @@ constexpr auto PackedJoiningWordStarts = [] {
 static_assert(std::all_of(JoiningWordStarts.begin(), JoiningWordStarts.end(),
                           [](std::u16string_view start) { return start.size() <= 4 && start.ends_with(Space); }));
 
-// The starts that end at a space, as bits, from the last four characters read
-// up to it, packed; when one of them stands inside a word, after a character
-// other than a space, inWord is set. end is the position after the space.
-unsigned StartsEndingAt(std::u16string_view part, std::size_t end, std::uint64_t lastFour, bool& inWord) {
-  unsigned bits = 0;
-  for (std::size_t s = 0; s < PackedJoiningWordStarts.size(); ++s) {
-    if ((lastFour & PackedJoiningWordStarts[s].mask) != PackedJoiningWordStarts[s].packed) continue;
-    bits |= 1u << s;
-    const std::size_t begin = end - JoiningWordStarts[s].size();
-    if (begin > 0 && part[begin - 1] != Space) inWord = true;
-  }
-  return bits;
-}
 // The joining-word starts that occur in part, as bits. Each start ends in a
-// space, so the last four characters read are compared at each space only.
+// space, so the last four characters read, packed, are compared at each
+// space only.
 unsigned JoiningWordStartsIn(std::u16string_view part) {
   unsigned bits = 0;
-  bool inWord = false;  // not needed here
   std::uint64_t lastFour = 0;
-  std::size_t i = 0;
   for (const char16_t c : part) {
     lastFour = lastFour << 16 | c;
-    ++i;
-    if (c == Space) bits |= StartsEndingAt(part, i, lastFour, inWord);
+    if (c != Space) continue;
+    for (std::size_t s = 0; s < PackedJoiningWordStarts.size(); ++s) {
+      if ((lastFour & PackedJoiningWordStarts[s].mask) == PackedJoiningWordStarts[s].packed) bits |= 1u << s;
+    }
   }
   return bits;
 }
@@ -98,6 +235,7 @@ void ReplaceJoiningWordsEntryByEntry(ShrinkingText& part, unsigned starts) {
   }
   TrimInPlace(part);
 }
+
 }  // namespace
 
 // Cleans the joining words of part into out; classes are the part's. Without
@@ -106,13 +244,8 @@ void ReplaceJoiningWordsEntryByEntry(ShrinkingText& part, unsigned starts) {
 // passes come down to their trims.
 ShrinkingText CleanJoiningWords(std::u16string_view part, char16_t* out, std::uint8_t classes) {
   if (classes & SpaceClass && classes & JoiningWordClass) {
-    std::size_t written = 0;
-    const auto put = [out, &written](char16_t c) {
-      out[written++] = c;
-      return false;
-    };
-    if (ReplaceJoiningWordsInOnePass(part, put) == OnePass::Whole) {
-      ShrinkingText text(out, written);
+    if (const auto written = ReplaceJoiningWordsInOnePass(part, out)) {
+      ShrinkingText text(out, *written);
       TrimInPlace(text);
       return text;
     }
