@@ -68,10 +68,18 @@ for target in name_rules_fuzz curp_key_fuzz rfc_key_fuzz key_mask_fuzz csv_keys_
   # executions a second.
   max_len=1024
   if [ "$target" = csv_keys_fuzz ]; then max_len=256; fi
+  # libFuzzer's entropic schedule looks up every feature a run hits among
+  # the rarest ones until the feature has been hit 255 times, and a run of
+  # half a minute starts from scratch: that look-up took over a third of the
+  # time. Counting a feature rare up to 16 hits keeps the schedule and halves
+  # that cost (side by side for 20 s on the same corpus: name_rules 16,000 to
+  # 19,000 executions a second against 30,000 to 31,000, curp_key 23,000
+  # against 54,000, rfc_key 19,000 against 31,000; the CSV path, whose time
+  # goes into the list's own work, the same either way).
   mkdir -p "$corpus/$target"
   before=$(find "$corpus/$target" -type f | wc -l)
   "$binary" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=$max_len -timeout=60 -reload=0 \
-    -print_final_stats=1 -artifact_prefix="$findings/$target-" \
+    -entropic_feature_frequency_threshold=16 -print_final_stats=1 -artifact_prefix="$findings/$target-" \
     "$corpus/$target" fuzz/corpus/"$target" >"$log" 2>&1 ||
     fail "$target" "$log" "the input is in $findings/; keep it in fuzz/regressions/$target/"
   after=$(find "$corpus/$target" -type f | wc -l)
