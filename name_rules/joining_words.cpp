@@ -243,7 +243,8 @@ void ReplaceJoiningWordsEntryByEntry(ShrinkingText& part, unsigned starts) {
 // first letter of a joining word, it holds none either, and the entries'
 // passes come down to their trims.
 ShrinkingText CleanJoiningWords(std::u16string_view part, char16_t* out, std::uint8_t classes) {
-  if (classes & SpaceClass && classes & JoiningWordClass) {
+  const bool mayHold = MayHoldJoiningWord(classes);
+  if (mayHold) {
     if (const auto written = ReplaceJoiningWordsInOnePass(part, out)) {
       ShrinkingText text(out, *written);
       TrimInPlace(text);
@@ -252,7 +253,7 @@ ShrinkingText CleanJoiningWords(std::u16string_view part, char16_t* out, std::ui
   }
   std::copy(part.begin(), part.end(), out);
   ShrinkingText text(out, part.size());
-  if (classes & SpaceClass && classes & JoiningWordClass) {
+  if (mayHold) {
     ReplaceJoiningWordsEntryByEntry(text, JoiningWordStartsIn(text.View()));
   } else if (classes & SpaceClass) {
     TrimInPlace(text);

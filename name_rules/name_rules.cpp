@@ -54,7 +54,6 @@ bool IsInconvenientWord(std::u16string_view code) {
                             PackCode(code));
 }
 
-
 }  // namespace
 
 ShrinkingText CleanNamePart(std::u16string_view part, char16_t* out, NamePart which, std::uint8_t classes) {

@@ -14,10 +14,8 @@ class ShrinkingText {
   ShrinkingText(char16_t* data, std::size_t size) : data_(data), size_(size) {}
 
   std::size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
   char16_t* data() { return data_; }
   char16_t& operator[](std::size_t i) { return data_[i]; }
-  char16_t operator[](std::size_t i) const { return data_[i]; }
   std::u16string_view View() const { return {data_, size_}; }
 
   // Narrows the text to part, which lies within it.

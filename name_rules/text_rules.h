@@ -107,12 +107,16 @@ inline std::u16string_view WithoutLeadingNames(std::u16string_view text, NamePar
   return WithoutLeadingWord(WithoutLeadingWord(text, LeadingJose), LeadingMaria);
 }
 
+// A part holds a joining word only if it holds a space and the first letter
+// of one.
+inline bool MayHoldJoiningWord(std::uint8_t classes) {
+  return (classes & SpaceClass) && (classes & JoiningWordClass);
+}
+
 // CleaningEdits() tells whether cleaning a part of these classes changes
 // characters in it; when it does not, it only drops characters at the ends,
 // and CleanedAtItsEnds() gives the cleaned part as a view into the part.
-inline bool CleaningEdits(std::uint8_t classes) {
-  return (classes & ApostropheClass) || ((classes & SpaceClass) && (classes & JoiningWordClass));
-}
+inline bool CleaningEdits(std::uint8_t classes) { return (classes & ApostropheClass) || MayHoldJoiningWord(classes); }
 
 inline std::u16string_view CleanedAtItsEnds(std::u16string_view part, NamePart which, std::uint8_t classes) {
   // Without a space there is nothing to trim, and no leading name to drop.
