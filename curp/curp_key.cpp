@@ -40,14 +40,8 @@ char16_t CheckDigitOf(int sum) {
   return static_cast<char16_t>(u'0' + (remainder == 0 ? 0 : 10 - remainder));
 }
 
-// For a key of 17 characters or more that all lie below U+0100: a loop of
-// fixed length that the compiler lays out flat, each character looked up
-// without a test of its own.
-char16_t CheckDigitBelowU0100(std::u16string_view key) {
-  int sum = 0;
-  for (std::size_t k = 1; k <= CheckedLength; ++k) sum += WeightedCurpValues[k - 1][key[k - 1]];
-  return CheckDigitOf(sum);
-}
+// For a key of 17 characters or more that all lie below U+0100.
+char16_t CheckDigitBelowU0100(std::u16string_view key) { return CheckDigitOf(SumOfWeighted(WeightedCurpValues, key)); }
 
 }  // namespace
 
@@ -61,10 +55,8 @@ char16_t InternalConsonant(std::u16string_view part) {
 }
 
 char16_t CurpCheckDigit(std::u16string_view key) {
-  if (key.size() >= CheckedLength) {
-    char16_t all = 0;
-    for (std::size_t k = 0; k < CheckedLength; ++k) all |= key[k];
-    if (all < CurpValues.size()) return CheckDigitBelowU0100(key);
+  if (key.size() >= CheckedLength && AllBitsOf(key.substr(0, CheckedLength)) < CurpValues.size()) {
+    return CheckDigitBelowU0100(key);
   }
   int sum = 0;
   for (std::size_t k = 1; k <= CheckedLength; ++k) {
@@ -105,8 +97,7 @@ std::u16string Calc_CURP(std::u16string& Ap, std::u16string& Am, std::u16string&
     // One OR over the key as written: below U+0100 the check digit reads
     // every character from its table, and below U+D800 none can be half a
     // character.
-    char16_t all = 0;
-    for (std::size_t k = 0; k < unchecked; ++k) all |= key[k];
+    const char16_t all = AllBitsOf(std::u16string_view(key).substr(0, unchecked));
     if (all >= 0xD800 && HoldsSurrogate(key)) return {};
     if (unchecked >= CheckedLength) {
       write.Put(all < CurpValues.size() ? CheckDigitBelowU0100(key) : CurpCheckDigit(key));

@@ -123,6 +123,14 @@ inline std::u16string_view CleanedAtItsEnds(std::u16string_view part, NamePart w
   return (classes & SpaceClass) ? WithoutLeadingNames(Trimmed(part), which) : part;
 }
 
+// The characters of text ORed together: every one of them lies below a
+// power of two exactly when this does.
+inline char16_t AllBitsOf(std::u16string_view text) {
+  char16_t all = 0;
+  for (const char16_t c : text) all |= c;
+  return all;
+}
+
 // True when text is empty or holds only spaces.
 inline bool IsBlank(std::u16string_view text) {
   return text.find_first_not_of(Space) == std::u16string_view::npos;

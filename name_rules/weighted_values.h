@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace claves {
 
@@ -16,6 +17,16 @@ constexpr auto WeightedByPosition(const std::array<Value, 256>& values, Weight w
     for (std::size_t c = 0; c < 256; ++c) weighted[k - 1][c] = static_cast<std::int16_t>(values[c] * weight(k));
   }
   return weighted;
+}
+
+// The weighted sum of text's first Positions characters, each of which must
+// lie below U+0100: a loop of fixed length that the compiler lays out flat,
+// one look-up a character.
+template <std::size_t Positions>
+int SumOfWeighted(const std::array<std::array<std::int16_t, 256>, Positions>& weighted, std::u16string_view text) {
+  int sum = 0;
+  for (std::size_t k = 0; k < Positions; ++k) sum += weighted[k][text[k]];
+  return sum;
 }
 
 }  // namespace claves

@@ -199,21 +199,19 @@ char16_t CheckCharacterOf(int total) {
   return digit == 10 ? u'A' : static_cast<char16_t>(u'0' + digit);
 }
 
-// For a key of 12 characters or more that all lie below U+0100: a loop of
-// fixed length that the compiler lays out flat, each character looked up
-// without a test of its own.
+// For a key of 12 characters or more that all lie below U+0100.
 char16_t CheckCharacterBelowU0100(std::u16string_view key) {
-  int total = 0;
-  for (std::size_t l = 1; l <= CheckedLength; ++l) total += WeightedCheckValues[l - 1][key[l - 1]];
-  return CheckCharacterOf(total);
+  return CheckCharacterOf(SumOfWeighted(WeightedCheckValues, key));
 }
 
 char16_t CheckCharacter(std::u16string_view key) {
-  char16_t all = 0;
-  for (std::size_t l = 0; l < std::min(key.size(), CheckedLength); ++l) all |= key[l];
-  if (key.size() >= CheckedLength && all < CheckValues.size()) return CheckCharacterBelowU0100(key);
+  if (key.size() >= CheckedLength && AllBitsOf(key.substr(0, CheckedLength)) < CheckValues.size()) {
+    return CheckCharacterBelowU0100(key);
+  }
   int total = 0;
-  for (std::size_t l = 1; l <= std::min(key.size(), CheckedLength); ++l) total += CheckWeight(l) * CheckValue(key[l - 1]);
+  for (std::size_t l = 1; l <= std::min(key.size(), CheckedLength); ++l) {
+    total += CheckWeight(l) * CheckValue(key[l - 1]);
+  }
   return CheckCharacterOf(total);
 }
 
