@@ -6,7 +6,6 @@
 #include <array>
 #include <atomic>
 #include <cstdlib>
-#include <deque>
 #include <future>
 #include <memory>
 #include <optional>
@@ -65,7 +64,28 @@ struct Batch {
   std::vector<RowRef> rows;
 
   std::string_view Field(std::size_t i) const { return std::string_view(bytes).substr(fields[i].offset, fields[i].size); }
+
+  // How much a batch holds, to make room for one as large.
+  struct Room {
+    std::size_t bytes, fields, rows;
+  };
+  Room Taken() const { return {bytes.size(), fields.size(), rows.size()}; }
+  void Reserve(const Room& room) {
+    bytes.reserve(room.bytes);
+    fields.reserve(room.fields);
+    rows.reserve(room.rows);
+  }
+  // Empties the batch and keeps its room for the next one.
+  void Clear() {
+    bytes.clear();
+    fields.clear();
+    rows.clear();
+  }
 };
+
+// Room for the header and the first rows of a list, taken at once instead
+// of in a doubling per field and per row.
+constexpr Batch::Room FirstBatchRoom{1 << 10, 64, 16};
 
 struct RowProblem {
   std::uint64_t line;
@@ -183,6 +203,7 @@ class ListRun {
     csv_set_space_func(&parser_, [](unsigned char) { return 0; });
     csv_set_realloc_func(&parser_, LimitedRealloc);
     SetFieldGrowth();
+    batch_.Reserve(FirstBatchRoom);
   }
   ~ListRun() { csv_free(&parser_); }
   ListRun(const ListRun&) = delete;
@@ -319,9 +340,9 @@ class ListRun {
     if (!blank) ++rows_;
     if (batch_.rows.size() >= batchRows_ || batch_.bytes.size() >= BatchBytes) {
       // The next batch is likely as large as this one.
-      const std::size_t bytes = batch_.bytes.size();
+      const Batch::Room room = batch_.Taken();
       SubmitBatch();
-      batch_.bytes.reserve(bytes);
+      batch_.Reserve(room);
     }
   }
 
@@ -350,7 +371,7 @@ class ListRun {
     layout_.withCurp = layout_.columns[Layout::Sexo].has_value();
     if (layout_.withCurp) text += std::string(1, layout_.dialect.separator) + "curp";
     text += std::string(1, layout_.dialect.separator) + "rfc" + layout_.dialect.lineEnd;
-    batch_ = {};
+    batch_.Clear();
     if (!out_.Write(text)) error_ = WriteError;
   }
 
@@ -361,28 +382,29 @@ class ListRun {
     if (batch_.rows.empty()) return;
     if (workers_ == 0) {
       Deliver(WriteBatch(batch_, layout_), bytesRead_);
-    } else {
-      if (inFlight_.size() >= workers_) {
-        inFlight_.front().wait();
-        inFlight_.pop_front();
-      }
-      lastWritten_ = std::async(std::launch::async, [batch = std::move(batch_), before = lastWritten_,
-                                                     bytesRead = bytesRead_, this]() mutable {
-                       std::optional<BatchResult> result;
-                       try {
-                         result = WriteBatch(batch, layout_);
-                       } catch (...) {
-                         outOfMemory_ = true;  // a batch lost would be rows lost
-                       }
-                       // The task's state outlives it: let go of the rows and
-                       // of the batch before, or every batch would stay alive.
-                       batch = {};
-                       if (before.valid()) before.wait();
-                       before = {};
-                       if (result) Deliver(*result, bytesRead);
-                     }).share();
-      inFlight_.push_back(lastWritten_);
+      batch_.Clear();
+      return;
     }
+    if (inFlight_.size() >= workers_) {
+      inFlight_.front().wait();
+      inFlight_.erase(inFlight_.begin());
+    }
+    lastWritten_ = std::async(std::launch::async, [batch = std::move(batch_), before = lastWritten_,
+                                                   bytesRead = bytesRead_, this]() mutable {
+                     std::optional<BatchResult> result;
+                     try {
+                       result = WriteBatch(batch, layout_);
+                     } catch (...) {
+                       outOfMemory_ = true;  // a batch lost would be rows lost
+                     }
+                     // The task's state outlives it: let go of the rows and
+                     // of the batch before, or every batch would stay alive.
+                     batch = {};
+                     if (before.valid()) before.wait();
+                     before = {};
+                     if (result) Deliver(*result, bytesRead);
+                   }).share();
+    inFlight_.push_back(lastWritten_);
     batch_ = {};
   }
 
@@ -405,7 +427,7 @@ class ListRun {
   csv_parser parser_{};
   Layout layout_;
   Batch batch_;
-  std::deque<std::shared_future<void>> inFlight_;
+  std::vector<std::shared_future<void>> inFlight_;  // a few at most
   std::shared_future<void> lastWritten_;
   std::atomic<bool> writeFailed_ = false, outOfMemory_ = false;
   std::string error_;
