@@ -1,6 +1,7 @@
 #include "row_keys.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "curp_key.h"
 #include "no_key_reason.h"
@@ -13,7 +14,7 @@ namespace {
 
 // Text without small letters or characters beyond ASCII is its own capitals:
 // most cells of a list, and no need to go through Qt for them.
-std::u16string Capitals(const std::u16string& text) {
+std::u16string Capitals(std::u16string text) {
   const bool capitalsAlready =
       std::none_of(text.begin(), text.end(), [](char16_t c) { return c >= 0x80 || (c >= u'a' && c <= u'z'); });
   if (capitalsAlready) return text;
@@ -29,7 +30,7 @@ std::u16string Quoted(const std::u16string& text) { return u"«" + text + u"»";
 
 }  // namespace
 
-RowKeys KeysForRow(const PersonCells& cells, bool withCurp) {
+RowKeys KeysForRow(PersonCells cells, bool withCurp) {
   RowKeys keys;
   const auto FB = ParseBirthDate(cells.nacimiento);
   if (!FB) {
@@ -37,7 +38,10 @@ RowKeys KeysForRow(const PersonCells& cells, bool withCurp) {
                    u" no es válida (AAAA-MM-DD o DD/MM/AAAA, de 1601 a 9999): la fila queda sin claves";
     return keys;
   }
-  const std::u16string Ap = Capitals(cells.paterno), Am = Capitals(cells.materno), Nm = Capitals(cells.nombre);
+  // Both key routines leave the parts as passed: the same three serve both
+  // keys and the reasons for a missing one.
+  std::u16string Ap = Capitals(std::move(cells.paterno)), Am = Capitals(std::move(cells.materno)),
+                 Nm = Capitals(std::move(cells.nombre));
 
   if (withCurp) {
     const auto CveSexo = ParseSexCode(Capitals(cells.sexo));
@@ -48,14 +52,12 @@ RowKeys KeysForRow(const PersonCells& cells, bool withCurp) {
       AddProblem(keys.problem,
                  u"la entidad " + Quoted(cells.entidad) + u" no es una del catálogo: la fila queda sin CURP");
     } else {
-      std::u16string ap = Ap, am = Am, nm = Nm;
-      keys.curp = Calc_CURP(ap, am, nm, *FB, *CveSexo, *CveEnt);
+      keys.curp = Calc_CURP(Ap, Am, Nm, *FB, *CveSexo, *CveEnt);
       if (keys.curp.empty()) AddProblem(keys.problem, u"sin CURP: " + WhyNoCurp(Ap, Am, Nm));
     }
   }
 
-  std::u16string ap = Ap, am = Am, nm = Nm;
-  keys.rfc = Calc_RFC(ap, am, nm, *FB);
+  keys.rfc = Calc_RFC(Ap, Am, Nm, *FB);
   if (keys.rfc.empty()) AddProblem(keys.problem, u"sin RFC: " + WhyNoRfc(Ap, Am, Nm));
   return keys;
 }

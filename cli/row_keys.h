@@ -19,6 +19,6 @@ struct RowKeys {
 // KeysForRow() reads the names in capitals as the windows do. A bad date
 // empties both keys; a bad sex or state code empties the CURP only; an empty
 // state gives the 15-character CURP. withCurp false: no CURP is asked for.
-RowKeys KeysForRow(const PersonCells& cells, bool withCurp);
+RowKeys KeysForRow(PersonCells cells, bool withCurp);
 
 }  // namespace claves

@@ -47,6 +47,18 @@ TEST(RfcKey, ComposesWholeKeys) {
   }
 }
 
+TEST(RfcKey, LeavesThePartsAsPassed) {
+  // Callers compute both keys, and say why one is missing, from the same parts.
+  std::u16string ap = u"DE LA BARRENA", am = u"QUINTERO", nm = u"JOSE ELIAS";
+  EXPECT_EQ(Calc_RFC(ap, am, nm, Sept7th1983), u"BAQE830907TT6");
+  EXPECT_EQ(ap, u"DE LA BARRENA");
+  EXPECT_EQ(nm, u"JOSE ELIAS");
+  std::u16string withApostrophes = u"O'HIGGINS", maternal = u"D'ARCY", given = u"ANA";
+  EXPECT_EQ(Calc_RFC(withApostrophes, maternal, given, Sept7th1983), u"OIDA830907TP7");
+  EXPECT_EQ(withApostrophes, u"O'HIGGINS");
+  EXPECT_EQ(maternal, u"D'ARCY");
+}
+
 TEST(RfcKey, FailuresGiveTheEmptyKey) {
   EXPECT_EQ(Rfc(u"", u"", u""), u"");             // sum 0
   EXPECT_EQ(Rfc(u"A", u"", u""), u"");            // sum 12, below 100
