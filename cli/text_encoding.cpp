@@ -83,7 +83,10 @@ std::u16string DecodeWindows1252(std::string_view bytes) {
   return out;
 }
 
-void AppendUtf8(std::string& out, std::u16string_view text) {
+// Writes text as UTF-8 from out on and returns the end of what it wrote; out
+// has room for three bytes a UTF-16 unit, the most any unit takes (a pair
+// takes four for its two).
+char* WriteUtf8(char* out, std::u16string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t c = text[i];
     if (c >= 0xD800 && c < 0xE000) {
@@ -91,21 +94,22 @@ void AppendUtf8(std::string& out, std::u16string_view text) {
       c = pair ? 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00) : Replacement;
     }
     if (c < 0x80) {
-      out += static_cast<char>(c);
+      *out++ = static_cast<char>(c);
     } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
+      *out++ = static_cast<char>(0xC0 | (c >> 6));
+      *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
+      *out++ = static_cast<char>(0xE0 | (c >> 12));
+      *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      *out++ = static_cast<char>(0x80 | (c & 0x3F));
     } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
+      *out++ = static_cast<char>(0xF0 | (c >> 18));
+      *out++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      *out++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      *out++ = static_cast<char>(0x80 | (c & 0x3F));
     }
   }
+  return out;
 }
 
 // The Windows-1252 byte of c, or -1 when it has none.
@@ -157,19 +161,24 @@ std::u16string Decode(std::string_view bytes, TextEncoding encoding) {
 }
 
 bool AppendEncoded(std::string& out, std::u16string_view text, TextEncoding encoding) {
-  out.reserve(out.size() + text.size());  // one byte a character, mostly
+  // The room is made once and written through a pointer, then cut to what
+  // was written: a key or a cell is a few bytes, and each append one by one
+  // cost more than the encoding.
+  const std::size_t start = out.size();
   if (encoding == TextEncoding::Utf8) {
-    AppendUtf8(out, text);
+    out.resize(start + 3 * text.size());
+    out.resize(static_cast<std::size_t>(WriteUtf8(out.data() + start, text) - out.data()));
     return true;
   }
-  const std::size_t start = out.size();
+  out.resize(start + text.size());
+  char* next = out.data() + start;
   for (const char16_t c : text) {
     const int b = Windows1252Byte(c);
     if (b < 0) {
       out.resize(start);
       return false;
     }
-    out += static_cast<char>(b);
+    *next++ = static_cast<char>(b);
   }
   return true;
 }

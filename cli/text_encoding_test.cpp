@@ -63,20 +63,23 @@ TEST(AppendEncoded, WritesBackOrRefusesWhatTheEncodingLacks) {
     std::u16string_view text;
     TextEncoding encoding;
     bool fits;
-    std::string_view want;
+    std::string_view want;  // after what out held before
   };
   const Case kCases[] = {
       {u"NU\u00D1O870309", TextEncoding::Utf8, true, "NU\xC3\x91O870309"},
       {u"\U0001F600\u20AC", TextEncoding::Utf8, true, "\xF0\x9F\x98\x80\xE2\x82\xAC"},
       {u"a\xD800z", TextEncoding::Utf8, true, "a\xEF\xBF\xBDz"},
+      {u"z\xDC00", TextEncoding::Utf8, true, "z\xEF\xBF\xBD"},
+      {u"", TextEncoding::Utf8, true, ""},
       {u"NU\u00D1O \u20AC\u0178", TextEncoding::Windows1252, true, "NU\xD1O \x80\x9F"},
-      {u"X\u039C", TextEncoding::Windows1252, false, "kept"},
+      {u"X\u039C", TextEncoding::Windows1252, false, ""},
   };
   for (const Case& c : kCases) {
-    std::string out = "kept";
-    if (c.fits) out.clear();
+    SCOPED_TRACE(std::string(c.want));
+    // Appended after a whole row's text, as a list writes its keys.
+    std::string out = "kept,";
     EXPECT_EQ(AppendEncoded(out, c.text, c.encoding), c.fits);
-    EXPECT_EQ(out, c.want);
+    EXPECT_EQ(out, "kept," + std::string(c.want));
   }
 }
 
