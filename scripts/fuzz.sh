@@ -6,7 +6,8 @@
 # then fuzzes for FUZZ_SECONDS (30 by default) from its seeds in fuzz/corpus/
 # and the units earlier runs found. Those units live outside the repository,
 # in FUZZ_CORPUS (default ~/.cache/claves-fuzz/<target>/), so a longer
-# campaign (FUZZ_SECONDS=600) goes on where the last one stopped. Prints each
+# campaign (FUZZ_SECONDS=600) goes on where the last one stopped; after each
+# run they are merged down to the units that give their coverage. Prints each
 # target's figures and the totals; fails on any finding and leaves the input
 # that caused it in build-fuzz/findings/.
 set -euo pipefail
@@ -82,14 +83,25 @@ for target in name_rules_fuzz curp_key_fuzz rfc_key_fuzz key_mask_fuzz csv_keys_
     -entropic_feature_frequency_threshold=16 -print_final_stats=1 -artifact_prefix="$findings/$target-" \
     "$corpus/$target" fuzz/corpus/"$target" >"$log" 2>&1 ||
     fail "$target" "$log" "the input is in $findings/; keep it in fuzz/regressions/$target/"
+  found=$(($(find "$corpus/$target" -type f | wc -l) - before))
+  # The folder keeps every unit each run found, most of them made redundant
+  # by later ones, and every run begins by running all of them: 13,000 for
+  # the CSV target after a few weeks of CI runs, two seconds of each
+  # half-minute run. Merging keeps the units that give all the coverage.
+  merged=$work/$target.merged
+  mkdir -p "$merged"
+  "$binary" -merge=1 -rss_limit_mb=2048 -max_len=$max_len -timeout=60 "$merged" "$corpus/$target" \
+    >"$work/$target.merge.log" 2>&1 || fail "$target" "$work/$target.merge.log" "merging its corpus"
+  rm -rf "$corpus/$target"
+  mv "$merged" "$corpus/$target"
   after=$(find "$corpus/$target" -type f | wc -l)
   execs=$(stat number_of_executed_units "$log")
   rate=$(stat average_exec_per_sec "$log")
   coverage=$(sed -n 's/.*DONE *cov: \([0-9]*\).*/\1/p' "$log")
   echo "fuzz: $target clean: $kept kept inputs; $execs execs in $seconds s, $rate execs/s;" \
-    "coverage $coverage; corpus $after units (+$((after - before)))"
+    "coverage $coverage; corpus $after units after merging ($found new)"
   total_execs=$((total_execs + execs))
   total_kept=$((total_kept + kept))
-  total_new=$((total_new + after - before))
+  total_new=$((total_new + found))
 done
 echo "fuzz: all clean: $total_kept kept inputs, $total_execs execs, $total_new new corpus units in $corpus"
