@@ -69,18 +69,23 @@ for target in name_rules_fuzz curp_key_fuzz rfc_key_fuzz key_mask_fuzz csv_keys_
   # executions a second.
   max_len=1024
   if [ "$target" = csv_keys_fuzz ]; then max_len=256; fi
-  # libFuzzer's entropic schedule looks up every feature a run hits among
-  # the rarest ones until the feature has been hit 255 times, and a run of
-  # half a minute starts from scratch: that look-up took over a third of the
-  # time. Counting a feature rare up to 16 hits keeps the schedule and halves
-  # that cost (side by side for 20 s on the same corpus: name_rules 16,000 to
-  # 19,000 executions a second against 30,000 to 31,000, curp_key 23,000
-  # against 54,000, rfc_key 19,000 against 31,000; the CSV path, whose time
-  # goes into the list's own work, the same either way).
+  # libFuzzer's entropic schedule keeps a list of rare features and looks up
+  # every feature a run hits in it, one entry after another, while the
+  # feature's count is below that of the most frequent entry. Entries leave
+  # the list only when a new feature comes in, and then only down to the
+  # features counted fewer times than the threshold (255 by default): a run
+  # on a corpus that gives no new feature keeps the hundreds of entries it
+  # began with, and the look-up took up to two fifths of the CSV target's
+  # time, more or less from one seed to the next. With the threshold at 0 the
+  # list holds the 100 rarest features, as the schedule's own minimum asks,
+  # and the look-up stays short. Seven seeds, 200,000 executions each from
+  # the same corpus: the CSV target 10.0 s on average (8.0 to 11.2) against
+  # 14.4 s (9.9 to 17.4) with the threshold at 16; name_rules and rfc_key,
+  # three seeds of 600,000, 13.9 s against 16.4 s and 14.0 s against 15.0 s.
   mkdir -p "$corpus/$target"
   before=$(find "$corpus/$target" -type f | wc -l)
   "$binary" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=$max_len -timeout=60 -reload=0 \
-    -entropic_feature_frequency_threshold=16 -print_final_stats=1 -artifact_prefix="$findings/$target-" \
+    -entropic_feature_frequency_threshold=0 -print_final_stats=1 -artifact_prefix="$findings/$target-" \
     "$corpus/$target" fuzz/corpus/"$target" >"$log" 2>&1 ||
     fail "$target" "$log" "the input is in $findings/; keep it in fuzz/regressions/$target/"
   found=$(($(find "$corpus/$target" -type f | wc -l) - before))
