@@ -61,14 +61,16 @@ for target in name_rules_fuzz curp_key_fuzz rfc_key_fuzz key_mask_fuzz csv_keys_
   # the run, so it is not read again every second (-reload=0), which took a
   # few per cent with thousands of units. -max_len is in bytes: a name part
   # stops at 256 characters while fuzzing, whatever its bytes spell. A list
-  # of 256 bytes holds a header and some five rows, enough for three batches
+  # of 192 bytes holds a header and some four rows, enough for three batches
   # of workers; the buffers of the list path are kibibytes, so a longer list
-  # reaches no other branch (side by side for 30 s, lists of 256 and 384
-  # bytes covered the same lines of it), and each row costs the whole path
-  # under the sanitizers: at 1,024 bytes the target ran 13,000 to 15,000
+  # reaches no other branch, and each row costs the whole path under the
+  # sanitizers. The corpus that earlier runs left covers the same 603 edges
+  # cut at 192 bytes as at 256, runs of 45 s from the seeds alone reached
+  # 594 to 600 edges either way, and 200,000 executions took 6.6 s against
+  # 10.0 s (four seeds). At 1,024 bytes the target ran 13,000 to 15,000
   # executions a second.
   max_len=1024
-  if [ "$target" = csv_keys_fuzz ]; then max_len=256; fi
+  if [ "$target" = csv_keys_fuzz ]; then max_len=192; fi
   # libFuzzer's entropic schedule keeps a list of rare features and looks up
   # every feature a run hits in it, one entry after another, while the
   # feature's count is below that of the most frequent entry. Entries leave
