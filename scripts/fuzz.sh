@@ -31,12 +31,15 @@ fail() {
   exit 1
 }
 
+# The memory and time limits of every run: kept inputs, fuzzing and merging.
+limits=(-rss_limit_mb=2048 -timeout=60)
+
 # Runs each given input once; the first argument is the decoder's flag, if any.
 run_kept() {
   local target=$1 flag=$2
   shift 2
   [ $# -gt 0 ] || return 0
-  build-fuzz/fuzz/"$target" $flag -rss_limit_mb=2048 -timeout=60 \
+  build-fuzz/fuzz/"$target" $flag "${limits[@]}" \
     -artifact_prefix="$findings/$target-" "$@" >>"$work/$target.kept.log" 2>&1 ||
     fail "$target" "$work/$target.kept.log" "on the kept input it was running"
 }
@@ -86,7 +89,7 @@ for target in name_rules_fuzz curp_key_fuzz rfc_key_fuzz key_mask_fuzz csv_keys_
   # three seeds of 600,000, 13.9 s against 16.4 s and 14.0 s against 15.0 s.
   mkdir -p "$corpus/$target"
   before=$(find "$corpus/$target" -type f | wc -l)
-  "$binary" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len=$max_len -timeout=60 -reload=0 \
+  "$binary" -max_total_time="$seconds" "${limits[@]}" -max_len=$max_len -reload=0 \
     -entropic_feature_frequency_threshold=0 -print_final_stats=1 -artifact_prefix="$findings/$target-" \
     "$corpus/$target" fuzz/corpus/"$target" >"$log" 2>&1 ||
     fail "$target" "$log" "the input is in $findings/; keep it in fuzz/regressions/$target/"
@@ -97,7 +100,7 @@ for target in name_rules_fuzz curp_key_fuzz rfc_key_fuzz key_mask_fuzz csv_keys_
   # half-minute run. Merging keeps the units that give all the coverage.
   merged=$work/$target.merged
   mkdir -p "$merged"
-  "$binary" -merge=1 -rss_limit_mb=2048 -max_len=$max_len -timeout=60 "$merged" "$corpus/$target" \
+  "$binary" -merge=1 "${limits[@]}" -max_len=$max_len "$merged" "$corpus/$target" \
     >"$work/$target.merge.log" 2>&1 || fail "$target" "$work/$target.merge.log" "merging its corpus"
   rm -rf "$corpus/$target"
   mv "$merged" "$corpus/$target"
