@@ -36,7 +36,8 @@ constexpr int CheckWeight(std::size_t k) { return static_cast<int>(19 - k); }
 constexpr auto WeightedCurpValues = WeightedByPosition<CheckedLength>(CurpValues, CheckWeight);
 
 char16_t CheckDigitOf(int sum) {
-  const int remainder = ((sum % 10) + 10) % 10;
+  // The sum is at least -170: shifted by a multiple of 10 it stays non-negative.
+  const int remainder = (sum + 180) % 10;
   return static_cast<char16_t>(u'0' + (remainder == 0 ? 0 : 10 - remainder));
 }
 
@@ -84,9 +85,9 @@ std::u16string Calc_CURP(std::u16string& Ap, std::u16string& Am, std::u16string&
     // letter code, yymmdd, sex, state, three consonants and "0", then the
     // check digit once that makes 17 characters.
     const std::size_t unchecked = code.View().size() + DatePieceLength + CveSexo.size() + CveEnt.size() + 4;
-    std::u16string key(unchecked + (unchecked >= CheckedLength ? 1 : 0), u'0');
+    std::u16string key = KeyString<CheckedLength + 1>(unchecked + (unchecked >= CheckedLength ? 1 : 0));
     KeyWriter write(key);
-    write.Put(code.View());
+    write.Put(code);
     write.PutDate(FB);
     write.Put(CveSexo);
     write.Put(CveEnt);
@@ -94,13 +95,15 @@ std::u16string Calc_CURP(std::u16string& Ap, std::u16string& Am, std::u16string&
     write.Put(InternalConsonant(am.View()));
     write.Put(InternalConsonant(nm.View()));
     write.Put(u'0');
-    // One OR over the key as written: below U+0100 the check digit reads
-    // every character from its table, and below U+D800 none can be half a
-    // character.
-    const char16_t all = AllBitsOf(std::u16string_view(key).substr(0, unchecked));
-    if (all >= 0xD800 && HoldsSurrogate(key)) return {};
+    // One OR over the key as written: below U+0100 the check digit's sum
+    // read every character from its table, and below U+D800 none can be
+    // half a character.
     if (unchecked >= CheckedLength) {
-      write.Put(all < CurpValues.size() ? CheckDigitBelowU0100(key) : CurpCheckDigit(key));
+      const LowByteSum checked = SumOfWeightedByLowByte(WeightedCurpValues, key);
+      if (checked.allBits >= 0xD800 && HoldsSurrogate(key)) return {};
+      write.Put(checked.allBits < CurpValues.size() ? CheckDigitOf(checked.sum) : CurpCheckDigit(key));
+    } else if (HoldsSurrogate(key)) {
+      return {};
     }
     return key;
   } catch (...) {

@@ -3,12 +3,23 @@
 #pragma once
 
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "date_piece.h"
+#include "name_rules.h"
 
 namespace claves {
+
+// A key's string of length characters: made at the constant length Usual
+// when it is no longer, which fills it without a loop, and then cut.
+template <std::size_t Usual>
+[[gnu::always_inline]] inline std::u16string KeyString(std::size_t length) {
+  std::u16string key = length <= Usual ? std::u16string(Usual, u'0') : std::u16string(length, u'0');
+  key.resize(length);
+  return key;
+}
 
 class KeyWriter {
  public:
@@ -18,6 +29,13 @@ class KeyWriter {
   // call to memcpy to pay.
   void Put(std::u16string_view text) {
     for (const char16_t c : text) *next_++ = c;
+  }
+  // The letter code's four places are copied whole, in one move, and the
+  // next piece is written over those it does not use: every key has room
+  // for them, since a date follows.
+  void Put(const LetterCode& code) {
+    std::memcpy(next_, code.Places().data(), sizeof(code.Places()));
+    next_ += code.View().size();
   }
   void PutDate(std::chrono::year_month_day date) { next_ = WriteDatePiece(next_, date); }
 

@@ -50,15 +50,17 @@ enum class NamePart { PaternalSurname, MaternalSurname, GivenNames };
 // part as it was.
 ShrinkingText CleanNamePart(std::u16string_view part, char16_t* out, NamePart which, std::uint8_t classes);
 
-// A letter code of 0 to 4 characters, held without allocating.
+// A letter code of 0 to 4 characters, held without allocating: its four
+// slots, of which the first size are filled. A slot left empty is only ever
+// followed by empty ones.
 class LetterCode {
  public:
-  void Add(std::u16string_view c) {
-    if (!c.empty()) chars_[size_++] = c.front();
-  }
-  void Add(char16_t c) { chars_[size_++] = c; }
+  LetterCode() = default;
+  LetterCode(std::array<char16_t, 4> slots, std::size_t size) : chars_(slots), size_(size) {}
   void ReplaceLast(char16_t c) { chars_[size_ - 1] = c; }
   std::u16string_view View() const { return {chars_.data(), size_}; }
+  // All four slots, the empty ones included: copied in one move.
+  const std::array<char16_t, 4>& Places() const { return chars_; }
 
  private:
   std::array<char16_t, 4> chars_{};

@@ -242,9 +242,9 @@ std::u16string Calc_RFC(std::u16string& Ap, std::u16string& Am, std::u16string& 
     // once that makes 11 characters.
     const std::size_t unchecked = code.View().size() + DatePieceLength + 2;
     const bool checked = unchecked >= ShortestCheckedKey;
-    std::u16string key(unchecked + (checked ? 1 : 0), u'0');
+    std::u16string key = KeyString<CheckedLength + 1>(unchecked + (checked ? 1 : 0));
     KeyWriter write(key);
-    write.Put(code.View());
+    write.Put(code);
     write.PutDate(FB);
     write.Put(DifferentiatorSymbol(lastThree / 34));
     write.Put(DifferentiatorSymbol(lastThree % 34));
