@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "joining_words.h"
 #include "text_rules.h"
 
 namespace claves {
@@ -52,6 +53,14 @@ void CleanedStart::CleanLongPart(std::u16string_view part, NamePart which, EnyeR
 
 void CleanedStart::CleanInBuffer(std::u16string_view window, NamePart which, bool repairEnye,
                                  std::uint8_t classes) {
+  // Most parts that begin with joining words are one word after them, read
+  // where it lies.
+  if (!repairEnye && !(classes & ApostropheClass) && !window.empty() && (ClassOf(window.front()) & JoiningWordClass)) {
+    if (const auto rest = AfterLeadingJoiningWords(window)) {
+      view_ = WithoutLeadingNames(*rest, which);
+      return;
+    }
+  }
   char16_t* out = buffer_.data();
   if (window.size() > buffer_.size()) {
     longBuffer_.resize(window.size());

@@ -60,6 +60,27 @@ TEST(CleanedStart, IsTheStartOfTheWholeCleanedPart) {
   }
 }
 
+// Parts short enough to be cleaned whole, built of the same pieces: many
+// begin with joining words and end in a word or in spaces.
+TEST(CleanedStart, ShortPartsAreCleanedWhole) {
+  constexpr std::u16string_view kPieces[] = {
+      u"DE ", u"DE LA ", u"DE LOS ", u"DEL ", u"Y ", u"DE", u"DEL", u"Y", u"LA ", u" ", u"'",
+      u"\u00A5", u"JOSE ", u"ROSA", u"O", u"D", u"E",
+  };
+  std::mt19937 random(20261223);
+  std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);
+  std::uniform_int_distribution<std::size_t> pieces(1, 5);
+  for (int round = 0; round < 20000; ++round) {
+    std::u16string part;
+    for (std::size_t n = pieces(random); n > 0; --n) part += kPieces[piece(random)];
+    if (part.size() > CleanedStart::FirstWindow) continue;
+    for (const NamePart which : kParts) {
+      EXPECT_EQ(CleanedStart(part, which, EnyeReading::AsTyped).View(), CleanedWhole(part, which))
+          << testing::PrintToString(part);
+    }
+  }
+}
+
 // The same texts behind ever more removed joining words and spaces, so that
 // every one of their characters in turn is where the first window ends.
 TEST(CleanedStart, AnyWindowEndGivesTheSameStart) {

@@ -90,7 +90,7 @@ static_assert(PrepositionList.size() <= 8);
 // The length of the first entry, in list order, that part holds from
 // position at on, or 0. The first entry meets the part as passed; the later
 // ones meet it trimmed, so they must end before the spaces that end it.
-std::size_t JoiningWordLengthAt(std::u16string_view part, std::size_t at, std::size_t trimmedEnd) {
+[[gnu::always_inline]] inline std::size_t JoiningWordLengthAt(std::u16string_view part, std::size_t at, std::size_t trimmedEnd) {
   const char16_t first = part[at];
   unsigned entries = first < EntriesBeginningWith.size() ? EntriesBeginningWith[first] : 0;
   if (entries == 0) return 0;
@@ -237,6 +237,25 @@ void ReplaceJoiningWordsEntryByEntry(ShrinkingText& part, unsigned starts) {
 }
 
 }  // namespace
+
+std::optional<std::u16string_view> AfterLeadingJoiningWords(std::u16string_view part) {
+  // As the one pass reads the part: a space is a word of its own, and an
+  // entry is tried at every other word's first character.
+  std::size_t at = 0;
+  for (;;) {
+    while (at < part.size() && part[at] == Space) ++at;
+    if (at == part.size()) return std::nullopt;
+    const std::size_t length = (ClassOf(part[at]) & JoiningWordClass) ? JoiningWordLengthAt(part, at, part.size()) : 0;
+    if (length == 0) break;
+    at += length;
+  }
+  // A rest without a space holds no joining word and nothing to trim; and
+  // since it is not blank, no entry before it ends in the part's final spaces.
+  for (std::size_t k = at; k < part.size(); ++k) {
+    if (part[k] == Space) return std::nullopt;
+  }
+  return part.substr(at);
+}
 
 // Cleans the joining words of part into out; classes are the part's. Without
 // a space a part holds no joining word and has nothing to trim; without the
