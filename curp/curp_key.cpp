@@ -95,15 +95,13 @@ std::u16string Calc_CURP(std::u16string& Ap, std::u16string& Am, std::u16string&
     write.Put(InternalConsonant(am.View()));
     write.Put(InternalConsonant(nm.View()));
     write.Put(u'0');
-    // One OR over the key as written: below U+0100 the check digit's sum
-    // read every character from its table, and below U+D800 none can be
-    // half a character.
+    // One OR over the key as written: below U+0100 the check digit reads
+    // every character from its table, and below U+D800 none can be half a
+    // character.
+    const char16_t all = AllBitsOf(std::u16string_view(key).substr(0, unchecked));
+    if (all >= 0xD800 && HoldsSurrogate(key)) return {};
     if (unchecked >= CheckedLength) {
-      const LowByteSum checked = SumOfWeightedByLowByte(WeightedCurpValues, key);
-      if (checked.allBits >= 0xD800 && HoldsSurrogate(key)) return {};
-      write.Put(checked.allBits < CurpValues.size() ? CheckDigitOf(checked.sum) : CurpCheckDigit(key));
-    } else if (HoldsSurrogate(key)) {
-      return {};
+      write.Put(all < CurpValues.size() ? CheckDigitBelowU0100(key) : CurpCheckDigit(key));
     }
     return key;
   } catch (...) {

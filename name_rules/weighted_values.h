@@ -29,24 +29,4 @@ int SumOfWeighted(const std::array<std::array<std::int16_t, 256>, Positions>& we
   return sum;
 }
 
-// The same sum with each character looked up by its low byte, and the
-// characters ORed together on the way: the sum is theirs when all of them
-// lie below U+0100, which the OR tells.
-struct LowByteSum {
-  int sum;
-  char16_t allBits;
-};
-
-template <std::size_t Positions>
-LowByteSum SumOfWeightedByLowByte(const std::array<std::array<std::int16_t, 256>, Positions>& weighted,
-                                  std::u16string_view text) {
-  int sum = 0;
-  char16_t all = 0;
-  for (std::size_t k = 0; k < Positions; ++k) {
-    sum += weighted[k][text[k] & 0xFF];
-    all |= text[k];
-  }
-  return {sum, all};
-}
-
 }  // namespace claves
