@@ -181,9 +181,15 @@ constexpr auto CheckValues = [] {
 
 int CheckValue(char16_t c) { return c < CheckValues.size() ? CheckValues[c] : 0; }
 
-char16_t DifferentiatorSymbol(std::int32_t value) {
-  return value == 0 ? u'1' : HomoclaveTable[static_cast<std::size_t>(value) - 1][1];
-}
+// The differentiator symbol of each value from 0 to 33: "1" for 0, and the
+// second character of entry v for the others.
+constexpr auto DifferentiatorSymbols = [] {
+  std::array<char16_t, 34> symbols{u'1'};
+  for (std::size_t v = 1; v < symbols.size(); ++v) symbols[v] = HomoclaveTable[v - 1][1];
+  return symbols;
+}();
+
+char16_t DifferentiatorSymbol(std::int32_t value) { return DifferentiatorSymbols[static_cast<std::size_t>(value)]; }
 
 constexpr std::size_t CheckedLength = 12;
 constexpr std::size_t ShortestCheckedKey = 11;
