@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <cstring>
 #include <initializer_list>
 
 namespace claves {
@@ -39,8 +40,9 @@ inline char16_t* WriteDatePiece(char16_t* out, std::chrono::year_month_day date)
   const int year = static_cast<int>(date.year()) % 100;
   for (const unsigned value : {static_cast<unsigned>(year < 0 ? year + 100 : year),
                                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day())}) {
-    *out++ = TwoDigits[value][0];
-    *out++ = TwoDigits[value][1];
+    // Both digits in one move.
+    std::memcpy(out, TwoDigits[value].data(), sizeof(TwoDigits[value]));
+    out += 2;
   }
   return out;
 }
