@@ -95,10 +95,9 @@ std::u16string Calc_CURP(std::u16string& Ap, std::u16string& Am, std::u16string&
     write.Put(InternalConsonant(am.View()));
     write.Put(InternalConsonant(nm.View()));
     write.Put(u'0');
-    // One OR over the key as written: below U+0100 the check digit reads
-    // every character from its table, and below U+D800 none can be half a
-    // character.
-    const char16_t all = AllBitsOf(std::u16string_view(key).substr(0, unchecked));
+    // The OR of the key's characters: below U+0100 the check digit reads
+    // every one from its table, and below U+D800 none can be half a character.
+    const char16_t all = write.AllBits();
     if (all >= 0xD800 && HoldsSurrogate(key)) return {};
     if (unchecked >= CheckedLength) {
       write.Put(all < CurpValues.size() ? CheckDigitBelowU0100(key) : CurpCheckDigit(key));

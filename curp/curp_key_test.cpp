@@ -113,6 +113,9 @@ TEST(CurpKey, HalfCharactersInTheKeyGiveTheEmptyKey) {
               c.want);
   }
   EXPECT_EQ(Curp(u"RAMOS", u"TORRES", u"ANA \U0001F600", Date(1990, 5, 15), u"M", u"DF"), u"RATX900515MDFMRN02");
+  // The sex and state codes are the caller's, and are written into the key as they come.
+  EXPECT_EQ(Curp(u"ROBLEDO", u"MUÑOZ", u"ELVIRA", Date(1987, 3, 9), u"\xDC00", u"JC"), u"");
+  EXPECT_EQ(Curp(u"ROBLEDO", u"MUÑOZ", u"ELVIRA", Date(1987, 3, 9), u"M", u"J\xD800"), u"");
 }
 
 TEST(CurpKey, InternalConsonantStopsAtFirstNonVowel) {

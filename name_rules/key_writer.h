@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -21,26 +22,41 @@ template <std::size_t Usual>
   return key;
 }
 
+// Also ORs together the characters it writes from the pieces, which may lie
+// anywhere: the date's digits all lie below U+0100.
 class KeyWriter {
  public:
   explicit KeyWriter(std::u16string& key) : next_(key.data()) {}
-  void Put(char16_t c) { *next_++ = c; }
+  void Put(char16_t c) {
+    *next_++ = c;
+    allBits_ |= c;
+  }
   // Piece by piece: the pieces are a few characters long, too short for a
   // call to memcpy to pay.
   void Put(std::u16string_view text) {
-    for (const char16_t c : text) *next_++ = c;
+    for (const char16_t c : text) Put(c);
   }
   // The letter code's four places are copied whole, in one move, and the
   // next piece is written over those it does not use: every key has room
-  // for them, since a date follows.
+  // for them, since a date follows. The unused places are ORed in as well,
+  // which can only add bits.
   void Put(const LetterCode& code) {
-    std::memcpy(next_, code.Places().data(), sizeof(code.Places()));
+    std::uint64_t places;
+    std::memcpy(&places, code.Places().data(), sizeof places);
+    std::memcpy(next_, &places, sizeof places);
     next_ += code.View().size();
+    places |= places >> 32;
+    allBits_ |= static_cast<char16_t>(places | places >> 16);
   }
   void PutDate(std::chrono::year_month_day date) { next_ = WriteDatePiece(next_, date); }
 
+  // At least the bits of every character written but the date's: below a
+  // power of two when this is.
+  char16_t AllBits() const { return allBits_; }
+
  private:
   char16_t* next_;
+  char16_t allBits_ = 0;
 };
 
 }  // namespace claves
