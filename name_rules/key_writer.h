@@ -32,9 +32,17 @@ class KeyWriter {
     allBits_ |= c;
   }
   // Piece by piece: the pieces are a few characters long, too short for a
-  // call to memcpy to pay.
+  // call to memcpy to pay. The sex and state codes, of one and two
+  // characters, are written without a loop.
   void Put(std::u16string_view text) {
-    for (const char16_t c : text) Put(c);
+    if (text.size() == 1) {
+      Put(text[0]);
+    } else if (text.size() == 2) {
+      Put(text[0]);
+      Put(text[1]);
+    } else {
+      for (const char16_t c : text) Put(c);
+    }
   }
   // The letter code's four places are copied whole, in one move, and the
   // next piece is written over those it does not use: every key has room
