@@ -90,7 +90,10 @@ static_assert(PrepositionList.size() <= 8);
 // The length of the first entry, in list order, that part holds from
 // position at on, or 0. The first entry meets the part as passed; the later
 // ones meet it trimmed, so they must end before the spaces that end it.
-[[gnu::always_inline]] inline std::size_t JoiningWordLengthAt(std::u16string_view part, std::size_t at, std::size_t trimmedEnd) {
+// Laid out inline in both of its callers: out of line, its call costs about
+// as much as the look-up.
+[[gnu::always_inline]] inline std::size_t JoiningWordLengthAt(std::u16string_view part, std::size_t at,
+                                                              std::size_t trimmedEnd) {
   const char16_t first = part[at];
   unsigned entries = first < EntriesBeginningWith.size() ? EntriesBeginningWith[first] : 0;
   if (entries == 0) return 0;

@@ -14,7 +14,8 @@
 namespace claves {
 
 // A key's string of length characters: made at the constant length Usual
-// when it is no longer, which fills it without a loop, and then cut.
+// when it is no longer, which fills it without a loop, and then cut. Inline
+// in its callers, where the constant reaches the string's constructor.
 template <std::size_t Usual>
 [[gnu::always_inline]] inline std::u16string KeyString(std::size_t length) {
   std::u16string key = length <= Usual ? std::u16string(Usual, u'0') : std::u16string(length, u'0');
