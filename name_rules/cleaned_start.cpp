@@ -63,8 +63,8 @@ void CleanedStart::CleanInBuffer(std::u16string_view window, NamePart which, boo
   }
   char16_t* out = buffer_.data();
   if (window.size() > buffer_.size()) {
-    longBuffer_.resize(window.size());
-    out = longBuffer_.data();
+    longBuffer_ = std::make_unique_for_overwrite<char16_t[]>(window.size());
+    out = longBuffer_.get();
   }
   // "¥" and "Ñ" stand in no joining word or leading name: reading one as the
   // other after cleaning is reading it so before.

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <string_view>
 
 #include "name_rules.h"
@@ -63,7 +63,7 @@ class CleanedStart {
 
   static constexpr std::size_t BufferLength = 64;
   std::array<char16_t, BufferLength> buffer_;
-  std::u16string longBuffer_;
+  std::unique_ptr<char16_t[]> longBuffer_;  // for a window longer than buffer_
   std::u16string_view view_;
 };
 
