@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -97,7 +98,10 @@ inline std::uint8_t ClassesIn(std::u16string_view text) {
 
 // The text without a leading prefix (such as "JOSE "), when it is longer than it.
 inline std::u16string_view WithoutLeadingWord(std::u16string_view text, std::u16string_view prefix) {
-  if (text.size() > prefix.size() && text.starts_with(prefix)) return Trimmed(text.substr(prefix.size()));
+  // Compared as memory: for a prefix known when compiling, a few wide loads.
+  if (text.size() > prefix.size() && std::memcmp(text.data(), prefix.data(), prefix.size() * sizeof(char16_t)) == 0) {
+    return Trimmed(text.substr(prefix.size()));
+  }
   return text;
 }
 
