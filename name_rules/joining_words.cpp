@@ -248,7 +248,7 @@ std::optional<std::u16string_view> AfterLeadingJoiningWords(std::u16string_view 
   for (;;) {
     while (at < part.size() && part[at] == Space) ++at;
     if (at == part.size()) return std::nullopt;
-    const std::size_t length = (ClassOf(part[at]) & JoiningWordClass) ? JoiningWordLengthAt(part, at, part.size()) : 0;
+    const std::size_t length = JoiningWordLengthAt(part, at, part.size());
     if (length == 0) break;
     at += length;
   }
