@@ -78,18 +78,16 @@ void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& 
 LetterCode DrawLetterCode(std::u16string_view Ap, std::u16string_view Am, std::u16string_view Nm) {
   const std::size_t length = Ap.size();
   if (length == 0) return {};
-  // The character at position k from 1, or an empty slot past the end.
-  const auto at = [](std::u16string_view text, std::size_t k) { return k <= text.size() ? text[k - 1] : u'\0'; };
   // How many of the given names' first characters fill slots, at most n.
   const auto firstOfNm = [&Nm](std::size_t n) { return std::min(Nm.size(), n); };
 
   LetterCode code;
   if (length <= 2) {
     if (!Am.empty()) {
-      code = LetterCode({Ap[0], Am[0], at(Nm, 1), at(Nm, 2)}, 2 + firstOfNm(2));
+      code = LetterCode({Ap[0], Am[0], CharAt(Nm, 1), CharAt(Nm, 2)}, 2 + firstOfNm(2));
     } else {
       // The fourth slot: Nm[3] for longer given names, "X" for exactly two characters.
-      code = LetterCode({Ap[0], at(Nm, 1), at(Nm, 2), Nm.size() > 2 ? Nm[2] : u'X'},
+      code = LetterCode({Ap[0], CharAt(Nm, 1), CharAt(Nm, 2), Nm.size() > 2 ? Nm[2] : u'X'},
                         Nm.size() >= 2 ? 4 : 1 + Nm.size());
     }
   } else {
@@ -99,9 +97,9 @@ LetterCode DrawLetterCode(std::u16string_view Ap, std::u16string_view Am, std::u
     if (vowel < length && vowel + 1 > MaxVowelPosition) throw std::overflow_error("vowel position");
     const char16_t second = vowel < length ? Ap[vowel] : Ap[1];
     if (!Am.empty()) {
-      code = LetterCode({Ap[0], second, Am[0], at(Nm, 1)}, 3 + firstOfNm(1));
+      code = LetterCode({Ap[0], second, Am[0], CharAt(Nm, 1)}, 3 + firstOfNm(1));
     } else {
-      code = LetterCode({Ap[0], second, at(Nm, 1), at(Nm, 2)}, 2 + firstOfNm(2));
+      code = LetterCode({Ap[0], second, CharAt(Nm, 1), CharAt(Nm, 2)}, 2 + firstOfNm(2));
     }
   }
 

@@ -141,9 +141,9 @@ TEST(NameRules, CodesOutsideTheListStayAsTheyAre) {
 }
 
 TEST(NameRules, ReadsPastTheEndAsEmpty) {
-  EXPECT_EQ(CharAt(u"AB", 2), u"B");
-  EXPECT_EQ(CharAt(u"AB", 3), u"");
-  EXPECT_EQ(CharAt(u"", 1), u"");
+  EXPECT_EQ(CharAt(u"AB", 2), u'B');
+  EXPECT_EQ(CharAt(u"AB", 3), NoCharacter);
+  EXPECT_EQ(CharAt(u"", 1), NoCharacter);
   EXPECT_EQ(BuildLetterCode(u"A", u"", u""), u"A");
   EXPECT_EQ(BuildLetterCode(u"A", u"", u"B"), u"AB");
   EXPECT_EQ(BuildLetterCode(u"", u"PEREZ", u"ANA"), u"");

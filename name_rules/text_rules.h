@@ -30,9 +30,11 @@ constexpr std::uint64_t PackCode(std::u16string_view code) {
   return packed;
 }
 
-// The character at 1-based position k of text, or the empty text past its end.
-inline std::u16string_view CharAt(std::u16string_view text, std::size_t k) {
-  return k >= 1 && k <= text.size() ? text.substr(k - 1, 1) : std::u16string_view{};
+// The character at 1-based position k of text, or NoCharacter past its end:
+// a read past the end gives the empty text, as an empty slot.
+inline constexpr char16_t NoCharacter = u'\0';
+inline char16_t CharAt(std::u16string_view text, std::size_t k) {
+  return k >= 1 && k <= text.size() ? text[k - 1] : NoCharacter;
 }
 
 // The text without its leading and trailing spaces.
