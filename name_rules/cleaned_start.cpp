@@ -66,13 +66,6 @@ void CleanedStart::CleanInBuffer(std::u16string_view window, NamePart which, boo
     longBuffer_ = std::make_unique_for_overwrite<char16_t[]>(window.size());
     out = longBuffer_.get();
   }
-  // Without a space a part holds no joining word, nothing to trim and no
-  // leading name: only its apostrophes go.
-  if (!(classes & SpaceClass) && !repairEnye) {
-    const char16_t* end = std::remove_copy(window.begin(), window.end(), out, u'\'');
-    view_ = std::u16string_view(out, static_cast<std::size_t>(end - out));
-    return;
-  }
   // "¥" and "Ñ" stand in no joining word or leading name: reading one as the
   // other after cleaning is reading it so before.
   ShrinkingText cleaned = CleanNamePart(window, out, which, classes);

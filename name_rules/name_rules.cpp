@@ -57,6 +57,12 @@ bool IsInconvenientWord(std::u16string_view code) {
 }  // namespace
 
 ShrinkingText CleanNamePart(std::u16string_view part, char16_t* out, NamePart which, std::uint8_t classes) {
+  // Without a space a part holds no joining word, nothing to trim and no
+  // leading name: at most its apostrophes go, as it is copied.
+  if (!(classes & SpaceClass)) {
+    const char16_t* end = std::remove_copy(part.begin(), part.end(), out, u'\'');
+    return ShrinkingText(out, static_cast<std::size_t>(end - out));
+  }
   ShrinkingText text = CleanJoiningWords(part, out, classes);
   text.KeepOnly(WithoutLeadingNames(text.View(), which));
   // Joining words hold no apostrophe, so a part without one before has none after.
