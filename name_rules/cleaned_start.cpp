@@ -53,11 +53,11 @@ void CleanedStart::CleanLongPart(std::u16string_view part, NamePart which, EnyeR
 
 void CleanedStart::CleanInBuffer(std::u16string_view window, NamePart which, bool repairEnye,
                                  std::uint8_t classes) {
-  // Most parts that begin with joining words are one word after them, read
-  // where it lies.
-  if (!repairEnye && !(classes & ApostropheClass) && !window.empty() && (ClassOf(window.front()) & JoiningWordClass)) {
-    if (const auto rest = AfterLeadingJoiningWords(window)) {
-      view_ = WithoutLeadingNames(*rest, which);
+  // Most parts whose cleaning edits them lose only words at their start:
+  // what is left is read where it lies.
+  if (!repairEnye && !(classes & ApostropheClass)) {
+    if (const auto stretch = CleanedStretch(window, which)) {
+      view_ = *stretch;
       return;
     }
   }

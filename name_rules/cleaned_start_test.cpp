@@ -61,11 +61,11 @@ TEST(CleanedStart, IsTheStartOfTheWholeCleanedPart) {
 }
 
 // Parts short enough to be cleaned whole, built of the same pieces: many
-// begin with joining words and end in a word or in spaces.
+// begin with joining words or leading names and end in a word or in spaces.
 TEST(CleanedStart, ShortPartsAreCleanedWhole) {
   constexpr std::u16string_view kPieces[] = {
       u"DE ", u"DE LA ", u"DE LOS ", u"DEL ", u"Y ", u"DE", u"DEL", u"Y", u"LA ", u" ", u"'",
-      u"\u00A5", u"JOSE ", u"ROSA", u"O", u"D", u"E",
+      u"\u00A5", u"JOSE ", u"MARIA ", u"JOSE", u"ROSA", u"O", u"D", u"E",
   };
   std::mt19937 random(20261223);
   std::uniform_int_distribution<std::size_t> piece(0, std::size(kPieces) - 1);

@@ -44,8 +44,9 @@ constexpr std::uint64_t PackHead(std::u16string_view text) {
 }
 
 // The four characters of text from position at on, packed as PackHead packs
-// them; past the text's end, zeros, which no entry's characters are.
-std::uint64_t FourAt(std::u16string_view text, std::size_t at) {
+// them; past the text's end, zeros, which no entry's characters are. Inline
+// in the look-up, where most calls come down to one load.
+[[gnu::always_inline]] inline std::uint64_t FourAt(std::u16string_view text, std::size_t at) {
   if (at >= text.size()) return 0;
   std::uint64_t four = 0;
   if (std::endian::native == std::endian::little && text.size() - at >= 4) {
@@ -90,7 +91,7 @@ static_assert(PrepositionList.size() <= 8);
 // The length of the first entry, in list order, that part holds from
 // position at on, or 0. The first entry meets the part as passed; the later
 // ones meet it trimmed, so they must end before the spaces that end it.
-// Laid out inline in both of its callers: out of line, its call costs about
+// Laid out inline in each of its callers: out of line, its call costs about
 // as much as the look-up.
 [[gnu::always_inline]] inline std::size_t JoiningWordLengthAt(std::u16string_view part, std::size_t at,
                                                               std::size_t trimmedEnd) {
@@ -98,8 +99,10 @@ static_assert(PrepositionList.size() <= 8);
   unsigned entries = first < EntriesBeginningWith.size() ? EntriesBeginningWith[first] : 0;
   if (entries == 0) return 0;
   const std::uint64_t head = FourAt(part, at), tail = FourAt(part, at + 4);
-  for (; entries != 0; entries &= entries - 1) {
-    const auto w = static_cast<std::size_t>(std::countr_zero(entries));
+  // Over every entry, a loop of fixed length that the compiler lays out
+  // flat, each entry's halves as constants.
+  for (std::size_t w = 0; w < PackedEntries.size(); ++w) {
+    if (!(entries >> w & 1)) continue;
     const PackedEntry& entry = PackedEntries[w];
     if ((head & entry.head.mask) == entry.head.packed && (tail & entry.tail.mask) == entry.tail.packed &&
         (w == 0 || at + entry.length <= trimmedEnd)) {
@@ -239,25 +242,58 @@ void ReplaceJoiningWordsEntryByEntry(ShrinkingText& part, unsigned starts) {
   TrimInPlace(part);
 }
 
-}  // namespace
-
-std::optional<std::u16string_view> AfterLeadingJoiningWords(std::u16string_view part) {
-  // As the one pass reads the part: a space is a word of its own, and an
-  // entry is tried at every other word's first character.
-  std::size_t at = 0;
+// Where the one pass, from a word's first character at, finds the next word
+// that it copies: past the joining words and spaces there, which it replaces
+// by spaces and which a trim at the front then removes. The part's end when
+// nothing else follows.
+std::size_t PastJoiningWordsAndSpaces(std::u16string_view part, std::size_t at, std::size_t trimmedEnd) {
   for (;;) {
     while (at < part.size() && part[at] == Space) ++at;
-    if (at == part.size()) return std::nullopt;
-    const std::size_t length = JoiningWordLengthAt(part, at, part.size());
-    if (length == 0) break;
+    if (at == part.size()) return at;
+    const std::size_t length = JoiningWordLengthAt(part, at, trimmedEnd);
+    if (length == 0) return at;
     at += length;
   }
-  // A rest without a space holds no joining word and nothing to trim; and
-  // since it is not blank, no entry before it ends in the part's final spaces.
-  for (std::size_t k = at; k < part.size(); ++k) {
-    if (part[k] == Space) return std::nullopt;
+}
+
+// True when the one pass, from the first character at of a word that it
+// copies, copies the rest of part as it stands: no joining-word start inside
+// a word, the last word's space included, and no joining word at any later
+// word's first character. Both stand after a space: the rest is read from
+// space to space.
+bool OnePassCopiesRest(std::u16string_view part, std::size_t at, std::size_t trimmedEnd) {
+  for (std::size_t word = at;;) {
+    std::size_t space = word;
+    while (space < part.size() && part[space] != Space) ++space;
+    if (space == part.size()) return true;
+    if (StartEndsInsideWord(part.substr(word, space + 1 - word))) return false;
+    word = space + 1;
+    if (word < part.size() && JoiningWordLengthAt(part, word, trimmedEnd) != 0) return false;
   }
-  return part.substr(at);
+}
+
+}  // namespace
+
+std::optional<std::u16string_view> CleanedStretch(std::u16string_view part, NamePart which) {
+  std::size_t trimmedEnd = part.size();
+  while (trimmedEnd > 0 && part[trimmedEnd - 1] == Space) --trimmedEnd;
+  // The cleaned text begins where the one pass's first copied word does. A
+  // leading "JOSE " or "MARIA " is dropped with the joining words and spaces
+  // after it, which the one pass turns into spaces and a trim then removes.
+  // When nothing is left, the part is no stretch: a leading name with
+  // nothing after it stays, and so does the first entry, which the one pass
+  // does not replace when it ends in the final spaces.
+  std::size_t at = PastJoiningWordsAndSpaces(part, 0, trimmedEnd);
+  if (which == NamePart::GivenNames) {
+    for (const std::u16string_view name : {LeadingJose, LeadingMaria}) {
+      // Compared as memory: a few wide loads.
+      if (part.size() - at >= name.size() && std::memcmp(part.data() + at, name.data(), name.size() * sizeof(char16_t)) == 0) {
+        at = PastJoiningWordsAndSpaces(part, at + name.size(), trimmedEnd);
+      }
+    }
+  }
+  if (at >= trimmedEnd || !OnePassCopiesRest(part, at, trimmedEnd)) return std::nullopt;
+  return part.substr(at, trimmedEnd - at);
 }
 
 // Cleans the joining words of part into out; classes are the part's. Without

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "name_rules.h"
 #include "shrinking_text.h"
 
 namespace claves {
@@ -16,9 +17,10 @@ namespace claves {
 // and lies outside it; classes are the part's (ClassesIn).
 ShrinkingText CleanJoiningWords(std::u16string_view part, char16_t* out, std::uint8_t classes);
 
-// AfterLeadingJoiningWords() gives what is left of part, where it lies, once
-// its joining words are replaced and it is trimmed, for a part that is only
-// joining words followed by one word without a space; nothing for any other.
-std::optional<std::u16string_view> AfterLeadingJoiningWords(std::u16string_view part);
+// CleanedStretch() gives part as CleanNamePart cleans it, where it lies in
+// part, when that is a stretch of part: for a part without apostrophes whose
+// joining words, leading spaces and dropped leading names all come before
+// the rest, which the one pass copies as it stands. Nothing for any other.
+std::optional<std::u16string_view> CleanedStretch(std::u16string_view part, NamePart which);
 
 }  // namespace claves
