@@ -5,7 +5,6 @@
 #include <cstring>
 #include <cstdint>
 #include <limits>
-#include <optional>
 
 #include "cleaned_start.h"
 #include "key_writer.h"
@@ -108,9 +107,14 @@ bool ReadBelowU0100(std::u16string_view part, Step step) {
   return (high & 0xFF00FF00FF00FF00) == 0;
 }
 
-// What part adds to the sum, by the machine step by step, or nothing when a
+// What a part adds when a character of it has no value: beyond 32 bits
+// whatever the other parts add, and three of it still within 64, so that
+// the whole sum shows it.
+constexpr std::uint64_t NoValue = std::uint64_t{1} << 62;
+
+// What part adds to the sum, by the machine step by step, or NoValue when a
 // character of it has no value.
-std::optional<std::uint64_t> PartSumStepByStep(std::u16string_view part) {
+std::uint64_t PartSumStepByStep(std::u16string_view part) {
   std::uint64_t sum = 0;
   std::size_t row = 0;
   const bool below = ReadBelowU0100(part, [&sum, &row](char16_t c) {
@@ -118,7 +122,7 @@ std::optional<std::uint64_t> PartSumStepByStep(std::u16string_view part) {
     sum += WeightedSumSteps.adds[at];
     row = WeightedSumSteps.nextRow[at];
   });
-  if (!below || row == NoValueRow * 256) return std::nullopt;
+  if (!below || row == NoValueRow * 256) return NoValue;
   return sum;
 }
 
@@ -147,21 +151,21 @@ bool AddWithoutState(std::u16string_view stretch, std::uint64_t& sum, std::size_
   return below;
 }
 
-// What part adds to the sum, or nothing when a character of it has no value;
+// What part adds to the sum, or NoValue when a character of it has no value;
 // read without the machine's state, and step by step when that cannot tell.
 // A part that the name rules clean whole has its classes found on the way,
 // into classes, which spares the cleaning a pass of its own.
-std::optional<std::uint64_t> PartSum(std::u16string_view part, std::uint8_t& classes) {
+std::uint64_t PartSum(std::u16string_view part, std::uint8_t& classes) {
   std::uint64_t sum = 0;
   std::size_t row = 0;
   if (part.size() <= CleanedStart::FirstWindow) {
-    if (!AddWithoutState<true>(part, sum, row, classes)) return std::nullopt;
+    if (!AddWithoutState<true>(part, sum, row, classes)) return NoValue;
   } else {
     // Chunks of 2^20 characters keep what the last row adds within 64 bits.
     constexpr std::size_t Chunk = std::size_t{1} << 20;
     for (std::size_t from = 0; from < part.size(); from += Chunk) {
       std::uint64_t chunkSum = 0;
-      if (!AddWithoutState<false>(part.substr(from, Chunk), chunkSum, row, classes)) return std::nullopt;
+      if (!AddWithoutState<false>(part.substr(from, Chunk), chunkSum, row, classes)) return NoValue;
       if (chunkSum >= Unreadable) return PartSumStepByStep(part);
       sum += chunkSum;
     }
@@ -232,10 +236,9 @@ std::u16string Calc_RFC(std::u16string& Ap, std::u16string& Am, std::u16string& 
     struct {
       std::uint8_t ap = 0, am = 0, nm = 0;
     } classes;
-    const auto apSum = PartSum(Ap, classes.ap), amSum = PartSum(Am, classes.am), nmSum = PartSum(Nm, classes.nm);
-    if (!apSum || !amSum || !nmSum) return {};
-    // Checked against 32 bits once, at the end: every step adds.
-    const std::uint64_t sum = *apSum + *amSum + *nmSum;
+    // Checked against 32 bits once, at the end: every step adds, and a part
+    // without value adds more.
+    const std::uint64_t sum = PartSum(Ap, classes.ap) + PartSum(Am, classes.am) + PartSum(Nm, classes.nm);
     if (sum > std::numeric_limits<std::int32_t>::max() || sum < 100) return {};
     const auto lastThree = static_cast<std::int32_t>(sum % 1000);
 
