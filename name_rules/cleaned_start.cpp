@@ -53,14 +53,6 @@ void CleanedStart::CleanLongPart(std::u16string_view part, NamePart which, EnyeR
 
 void CleanedStart::CleanInBuffer(std::u16string_view window, NamePart which, bool repairEnye,
                                  std::uint8_t classes) {
-  // Most parts whose cleaning edits them lose only words at their start:
-  // what is left is read where it lies.
-  if (!repairEnye && !(classes & ApostropheClass)) {
-    if (const auto stretch = CleanedStretch(window, which)) {
-      view_ = *stretch;
-      return;
-    }
-  }
   char16_t* out = buffer_.data();
   if (window.size() > buffer_.size()) {
     longBuffer_ = std::make_unique_for_overwrite<char16_t[]>(window.size());

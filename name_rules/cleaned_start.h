@@ -10,6 +10,7 @@
 #include <memory>
 #include <string_view>
 
+#include "joining_words.h"
 #include "name_rules.h"
 #include "text_rules.h"
 
@@ -49,10 +50,19 @@ class CleanedStart {
 
  private:
   // Most windows are a whole short part whose cleaning changes no character
-  // in it: those are read where they lie, and the rest cleaned out of line.
+  // in it, or only drops words at its start: those are read where they lie,
+  // and the rest cleaned out of line, in the buffer.
   void Clean(std::u16string_view window, NamePart which, EnyeReading reading, std::uint8_t classes) {
     const bool repair = reading == EnyeReading::YenAsEnye && (classes & YenClass);
     if (repair || CleaningEdits(classes)) {
+      // Most parts whose cleaning edits them lose only words at their start:
+      // what is left is read where it lies.
+      if (!repair && !(classes & ApostropheClass)) {
+        if (const auto stretch = CleanedStretch(window, which)) {
+          view_ = *stretch;
+          return;
+        }
+      }
       CleanInBuffer(window, which, repair, classes);
     } else {
       view_ = CleanedAtItsEnds(window, which, classes);
