@@ -245,8 +245,10 @@ void ReplaceJoiningWordsEntryByEntry(ShrinkingText& part, unsigned starts) {
 // Where the one pass, from a word's first character at, finds the next word
 // that it copies: past the joining words and spaces there, which it replaces
 // by spaces and which a trim at the front then removes. The part's end when
-// nothing else follows.
-std::size_t PastJoiningWordsAndSpaces(std::u16string_view part, std::size_t at, std::size_t trimmedEnd) {
+// nothing else follows. Inline where a part's start is sought, which every
+// part takes.
+[[gnu::always_inline]] inline std::size_t PastJoiningWordsAndSpaces(std::u16string_view part, std::size_t at,
+                                                                    std::size_t trimmedEnd) {
   for (;;) {
     while (at < part.size() && part[at] == Space) ++at;
     if (at == part.size()) return at;
@@ -254,6 +256,14 @@ std::size_t PastJoiningWordsAndSpaces(std::u16string_view part, std::size_t at, 
     if (length == 0) return at;
     at += length;
   }
+}
+
+// The same, out of line, after a leading name, which only the given names
+// have: laid out inline there as well, it costs every part more than it
+// saves the given names.
+[[gnu::noinline]] std::size_t PastJoiningWordsAndSpacesOutOfLine(std::u16string_view part, std::size_t at,
+                                                                 std::size_t trimmedEnd) {
+  return PastJoiningWordsAndSpaces(part, at, trimmedEnd);
 }
 
 // True when the one pass, from the first character at of a word that it
@@ -288,7 +298,7 @@ std::optional<std::u16string_view> CleanedStretch(std::u16string_view part, Name
     for (const std::u16string_view name : {LeadingJose, LeadingMaria}) {
       // Compared as memory: a few wide loads.
       if (part.size() - at >= name.size() && std::memcmp(part.data() + at, name.data(), name.size() * sizeof(char16_t)) == 0) {
-        at = PastJoiningWordsAndSpaces(part, at + name.size(), trimmedEnd);
+        at = PastJoiningWordsAndSpacesOutOfLine(part, at + name.size(), trimmedEnd);
       }
     }
   }
