@@ -290,16 +290,16 @@ std::optional<std::u16string_view> CleanedStretch(std::u16string_view part, Name
   // The cleaned text begins where the one pass's first copied word does. A
   // leading "JOSE " or "MARIA " is dropped with the joining words and spaces
   // after it, which the one pass turns into spaces and a trim then removes.
-  // When nothing is left, the part is no stretch: a leading name with
-  // nothing after it stays, and so does the first entry, which the one pass
-  // does not replace when it ends in the final spaces.
+  // A part with nothing left after them goes to the buffer: a leading name
+  // with nothing after it stays, and a first entry that ends in the final
+  // spaces is a part that the one pass leaves to the entries' passes.
   std::size_t at = PastJoiningWordsAndSpaces(part, 0, trimmedEnd);
   if (which == NamePart::GivenNames) {
     for (const std::u16string_view name : {LeadingJose, LeadingMaria}) {
       // Compared as memory: a few wide loads.
-      if (part.size() - at >= name.size() && std::memcmp(part.data() + at, name.data(), name.size() * sizeof(char16_t)) == 0) {
-        at = PastJoiningWordsAndSpacesOutOfLine(part, at + name.size(), trimmedEnd);
-      }
+      const bool leads = part.size() - at >= name.size() &&
+                         std::memcmp(part.data() + at, name.data(), name.size() * sizeof(char16_t)) == 0;
+      if (leads) at = PastJoiningWordsAndSpacesOutOfLine(part, at + name.size(), trimmedEnd);
     }
   }
   if (at >= trimmedEnd || !OnePassCopiesRest(part, at, trimmedEnd)) return std::nullopt;
