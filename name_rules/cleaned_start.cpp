@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "joining_words.h"
 #include "text_rules.h"
 
 namespace claves {

@@ -21,6 +21,13 @@ static_assert(std::all_of(JoiningWordStarts.begin(), JoiningWordStarts.end(), []
   return std::find(PrepositionList.begin(), PrepositionList.end(), start) != PrepositionList.end();
 }));
 
+// Where part ends once the spaces that end it are left out.
+std::size_t TrimmedEnd(std::u16string_view part) {
+  std::size_t end = part.size();
+  while (end > 0 && part[end - 1] == Space) --end;
+  return end;
+}
+
 // True when text, read up to and including position last, ends with word.
 constexpr bool EndsAt(std::u16string_view text, std::size_t last, std::u16string_view word) {
   if (last + 1 < word.size()) return false;
@@ -138,8 +145,7 @@ bool StartEndsInsideWord(std::u16string_view word) {
 // entry ends in the final spaces. A start ends in a space and holds no other,
 // so none of those the pass skips over in an entry can stand inside a word.
 std::optional<std::size_t> ReplaceJoiningWordsInOnePass(std::u16string_view part, char16_t* out) {
-  std::size_t trimmedEnd = part.size();
-  while (trimmedEnd > 0 && part[trimmedEnd - 1] == Space) --trimmedEnd;
+  const std::size_t trimmedEnd = TrimmedEnd(part);
   if (trimmedEnd < part.size() && EndsAt(part, trimmedEnd, PrepositionList.front())) return std::nullopt;
   std::size_t write = 0;
   // A word at a time: read stands at a word's first character, after a space
@@ -285,8 +291,7 @@ bool OnePassCopiesRest(std::u16string_view part, std::size_t at, std::size_t tri
 }  // namespace
 
 std::optional<std::u16string_view> CleanedStretch(std::u16string_view part, NamePart which) {
-  std::size_t trimmedEnd = part.size();
-  while (trimmedEnd > 0 && part[trimmedEnd - 1] == Space) --trimmedEnd;
+  const std::size_t trimmedEnd = TrimmedEnd(part);
   // The cleaned text begins where the one pass's first copied word does. A
   // leading "JOSE " or "MARIA " is dropped with the joining words and spaces
   // after it, which the one pass turns into spaces and a trim then removes.
