@@ -81,26 +81,37 @@ static_assert([] {
   return true;
 }());
 
-// Reads part eight characters a step, laid out flat, with their high bytes
-// ORed four at a time: the loop's own bookkeeping is an eighth of what one
-// character costs. step(c) reads one character; true when every character
-// lies below U+0100.
-template <class Step>
-bool ReadBelowU0100(std::u16string_view part, Step step) {
-  constexpr std::size_t Block = 8;
+// Reads part Block characters a step (four or eight), laid out flat, with
+// their high bytes ORed four at a time, then what the blocks leave in steps
+// of four, two and one, without a loop. step(c) reads one character; true
+// when every character lies below U+0100. Inline in each caller, where
+// step's state stays in registers.
+template <std::size_t Block, class Step>
+[[gnu::always_inline]] inline bool ReadBelowU0100(std::u16string_view part, Step step) {
+  static_assert(Block == 4 || Block == 8);
   std::uint64_t high = 0;
   const char16_t* next = part.data();
-  const char16_t* const blocksEnd = next + part.size() / Block * Block;
   const char16_t* const end = next + part.size();
-  for (; next != blocksEnd; next += Block) {
-    for (std::size_t k = 0; k < Block; k += 4) {
-      std::uint64_t four;
-      std::memcpy(&four, next + k, sizeof four);
-      high |= four;
-    }
-    for (std::size_t k = 0; k < Block; ++k) step(next[k]);
+  const auto readFour = [&] {
+    std::uint64_t four;
+    std::memcpy(&four, next, sizeof four);
+    high |= four;
+    for (std::size_t k = 0; k < 4; ++k) step(next[k]);
+    next += 4;
+  };
+  while (end - next >= static_cast<std::ptrdiff_t>(Block)) {
+    for (std::size_t k = 0; k < Block; k += 4) readFour();
   }
-  for (; next != end; ++next) {
+  if (Block == 8 && end - next >= 4) readFour();
+  if (end - next >= 2) {
+    std::uint32_t two;
+    std::memcpy(&two, next, sizeof two);
+    high |= two;
+    step(next[0]);
+    step(next[1]);
+    next += 2;
+  }
+  if (next != end) {
     high |= *next;
     step(*next);
   }
@@ -117,7 +128,7 @@ constexpr std::uint64_t NoValue = std::uint64_t{1} << 62;
 std::uint64_t PartSumStepByStep(std::u16string_view part) {
   std::uint64_t sum = 0;
   std::size_t row = 0;
-  const bool below = ReadBelowU0100(part, [&sum, &row](char16_t c) {
+  const bool below = ReadBelowU0100<8>(part, [&sum, &row](char16_t c) {
     const std::size_t at = row + (c & 0xFF);
     sum += WeightedSumSteps.adds[at];
     row = WeightedSumSteps.nextRow[at];
@@ -132,7 +143,8 @@ std::uint64_t PartSumStepByStep(std::u16string_view part) {
 // step here takes its row from the character before it, and the steps do not
 // wait on one another. An apostrophe or a character without a value, whose
 // row this cannot tell, leads to the last row, which shows in the sum.
-// WithClasses: the classes (ClassesIn) of the stretch are ORed into classes.
+// WithClasses: the classes (ClassesIn) of the stretch are ORed into classes;
+// only short parts have them found, in blocks of four, the others in blocks of eight.
 template <bool WithClasses>
 bool AddWithoutState(std::u16string_view stretch, std::uint64_t& sum, std::size_t& row, std::uint8_t& classes) {
   // In locals: classes, a byte, could alias the text, and would be stored
@@ -140,7 +152,7 @@ bool AddWithoutState(std::u16string_view stretch, std::uint64_t& sum, std::size_
   std::uint64_t added = sum;
   std::size_t last = row;
   std::uint8_t found = 0;
-  const bool below = ReadBelowU0100(stretch, [&](char16_t c) {
+  const bool below = ReadBelowU0100<WithClasses ? 4 : 8>(stretch, [&](char16_t c) {
     if constexpr (WithClasses) found |= CharClasses[c & 0xFF];
     added += WeightedSumSteps.adds[last + (c & 0xFF)];
     last = WeightedSumSteps.rowAfter[c & 0xFF];

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace claves {
 namespace {
@@ -105,8 +106,18 @@ TEST(RfcKey, EveryCharacterIsReadWhereverItStands) {
   // A lower-case letter; "Ł" and "ō", from U+0100 on, whose low bytes are
   // those of "A" and "M".
   constexpr char16_t kWithoutValue[] = {u'a', u'\u0141', u'\u014D'};
-  // Parts cleaned whole and parts cleaned in windows.
-  for (const std::u16string ap : {u"BARRENACASTILLOGUTIERREZ", u"BARRENACASTILLOGUTIERREZGONZALEZMARTINEZ"}) {
+  // Parts cleaned whole, parts cleaned in windows, and a part of some
+  // hundreds of characters, which the sum reads in more than one stretch;
+  // each also one to three characters shorter, so that the characters that
+  // the blocks of four and eight leave are read as well.
+  std::u16string hundreds;
+  while (hundreds.size() < 520) hundreds += u"BARRENACASTILLOGUTIERREZ";
+  std::vector<std::u16string> parts;
+  for (const std::u16string& whole :
+       {std::u16string(u"BARRENACASTILLOGUTIERREZ"), std::u16string(u"BARRENACASTILLOGUTIERREZGONZALEZMARTINEZ"), hundreds}) {
+    for (std::size_t shorter = 0; shorter < 4; ++shorter) parts.push_back(whole.substr(0, whole.size() - shorter));
+  }
+  for (const std::u16string& ap : parts) {
     const std::u16string key = Rfc(ap, u"QUINTERO", u"OLGA");
     ASSERT_EQ(key.size(), 13u);
     for (std::size_t at = 0; at <= ap.size(); ++at) {
