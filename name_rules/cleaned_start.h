@@ -29,8 +29,9 @@ class CleanedStart {
 
   CleanedStart(std::u16string_view part, NamePart which, EnyeReading reading)
       : CleanedStart(part, which, reading, part.size() <= FirstWindow ? ClassesIn(part) : 0) {}
-  // For a part whose classes (ClassesIn) the caller found in a pass of its
-  // own; they are read only for a part of up to FirstWindow characters.
+  // For a part whose classes the caller found in a pass of its own: those of
+  // ClassesIn, or at least the CleaningClasses among them. They are read
+  // only for a part of up to FirstWindow characters.
   CleanedStart(std::u16string_view part, NamePart which, EnyeReading reading, std::uint8_t classes) {
     if (part.size() <= FirstWindow) {
       Clean(part, which, reading, classes);

@@ -78,6 +78,11 @@ inline constexpr auto CharClasses = [] {
   return classes;
 }();
 
+// The classes that cleaning a part reads (CleanNamePart, CleanedStart); the
+// other two serve only to cut long parts into windows. A caller that finds a
+// part's classes its own way must find at least these.
+inline constexpr std::uint8_t CleaningClasses = SpaceClass | ApostropheClass | YenClass | JoiningWordClass;
+
 inline constexpr std::uint8_t ClassOf(char16_t c) { return c < CharClasses.size() ? CharClasses[c] : 0; }
 
 // The classes of text's characters, and perhaps more: a character from

@@ -30,9 +30,23 @@ namespace {
 constexpr std::size_t Rows = 11;  // the units 0 to 9, then no value
 constexpr std::size_t NoValueRow = Rows - 1;
 
-// What a step from the last row adds: far more than any part can add, so
-// that a sum read without the machine's state shows that it went there.
-constexpr std::uint64_t Unreadable = std::uint64_t{1} << 40;
+// A step's entry holds, in fields of one number, what the step adds to the
+// sum and counts of what cleaning the part needs to know: added up over a
+// stretch of at most StretchLength characters, each field holds its own
+// total. A step from the last row, whose share cannot be read without the
+// machine's state, counts in a field of its own; so do spaces and the first
+// letters of joining words, the two classes of CleaningClasses that a part
+// read to its end can hold.
+constexpr std::size_t StretchLength = 248;
+constexpr unsigned SumBits = 24;
+constexpr std::uint64_t SumMask = (std::uint64_t{1} << SumBits) - 1;
+constexpr unsigned CountBits = 8;
+constexpr std::uint64_t CountMask = (std::uint64_t{1} << CountBits) - 1;
+constexpr unsigned UnreadableField = SumBits, SpaceField = SumBits + CountBits,
+                   JoiningWordField = SumBits + 2 * CountBits;
+// The most that one step adds: the pairs (9, 9) and (9, 9), times 9 each.
+constexpr std::uint64_t MostAdded = 2 * 99 * 9;
+static_assert(StretchLength * MostAdded <= SumMask && StretchLength <= CountMask);
 
 struct SumSteps {
   std::array<std::uint64_t, Rows * 256> adds{};
@@ -47,7 +61,7 @@ constexpr SumSteps BuildSumSteps() {
   for (std::size_t row = 0; row < Rows; ++row) {
     for (std::size_t c = 0; c < 256; ++c) {
       steps.nextRow[row * 256 + c] = NoValueRow * 256;
-      if (row == NoValueRow) steps.adds[row * 256 + c] = Unreadable;
+      if (row == NoValueRow) steps.adds[row * 256 + c] = std::uint64_t{1} << UnreadableField;
     }
     if (row == NoValueRow) continue;
     const auto unitsBefore = static_cast<std::uint64_t>(row);
@@ -60,12 +74,33 @@ constexpr SumSteps BuildSumSteps() {
       steps.nextRow[row * 256 + entry[0]] = static_cast<std::uint16_t>(units * 256);
     }
   }
+  for (std::size_t row = 0; row < Rows; ++row) {
+    for (std::size_t c = 0; c < 256; ++c) {
+      const std::uint8_t classes = CharClasses[c];
+      if (classes & SpaceClass) steps.adds[row * 256 + c] |= std::uint64_t{1} << SpaceField;
+      if (classes & JoiningWordClass) steps.adds[row * 256 + c] |= std::uint64_t{1} << JoiningWordField;
+    }
+  }
   for (std::size_t c = 0; c < 256; ++c) steps.rowAfter[c] = steps.nextRow[c];
   steps.rowAfter[u'\''] = NoValueRow * 256;
   return steps;
 }
 
 constexpr SumSteps WeightedSumSteps = BuildSumSteps();
+static_assert(std::all_of(WeightedSumSteps.adds.begin(), WeightedSumSteps.adds.end(),
+                          [](std::uint64_t fields) { return (fields & SumMask) <= MostAdded; }));
+
+// The other classes of CleaningClasses, apostrophe and "¥", lead to the last
+// row: a part that holds one is read step by step, or has no value.
+static_assert((CleaningClasses & ~(SpaceClass | JoiningWordClass | ApostropheClass | YenClass)) == 0);
+static_assert([] {
+  for (std::size_t c = 0; c < 256; ++c) {
+    if ((CharClasses[c] & (ApostropheClass | YenClass)) && WeightedSumSteps.rowAfter[c] != NoValueRow * 256) {
+      return false;
+    }
+  }
+  return true;
+}());
 static_assert(std::all_of(CharValueTable.begin(), CharValueTable.end(),
                           [](std::u16string_view entry) { return entry[0] < 256; }));
 
@@ -74,7 +109,7 @@ static_assert(std::all_of(CharValueTable.begin(), CharValueTable.end(),
 // first state.
 static_assert([] {
   for (std::size_t row = 0; row < NoValueRow; ++row) {
-    if (WeightedSumSteps.adds[row * 256 + u' '] != 0 || WeightedSumSteps.nextRow[row * 256 + u' '] != 0) {
+    if ((WeightedSumSteps.adds[row * 256 + u' '] & SumMask) != 0 || WeightedSumSteps.nextRow[row * 256 + u' '] != 0) {
       return false;
     }
   }
@@ -130,60 +165,70 @@ std::uint64_t PartSumStepByStep(std::u16string_view part) {
   std::size_t row = 0;
   const bool below = ReadBelowU0100<8>(part, [&sum, &row](char16_t c) {
     const std::size_t at = row + (c & 0xFF);
-    sum += WeightedSumSteps.adds[at];
+    sum += WeightedSumSteps.adds[at] & SumMask;
     row = WeightedSumSteps.nextRow[at];
   });
   if (!below || row == NoValueRow * 256) return NoValue;
   return sum;
 }
 
-// The same sum over a stretch of a part, into sum and row. Each step of the
-// machine waits for the row that the step before it looked up; but the row
-// after a character of value is its units, whatever came before, so each
-// step here takes its row from the character before it, and the steps do not
-// wait on one another. An apostrophe or a character without a value, whose
-// row this cannot tell, leads to the last row, which shows in the sum.
-// WithClasses: the classes (ClassesIn) of the stretch are ORed into classes;
-// only short parts have them found, in blocks of four, the others in blocks of eight.
-template <bool WithClasses>
-bool AddWithoutState(std::u16string_view stretch, std::uint64_t& sum, std::size_t& row, std::uint8_t& classes) {
-  // In locals: classes, a byte, could alias the text, and would be stored
-  // and the text read again for every character.
-  std::uint64_t added = sum;
+// Adds up the fields of the steps over stretch, which holds at most
+// StretchLength characters, from the state row on; row ends as the state
+// after it. Each step of the machine waits for the row that the step before
+// it looked up; but the row after a character of value is its units,
+// whatever came before, so each step here takes its row from the character
+// before it, and the steps do not wait on one another. An apostrophe or a
+// character without a value, whose row this cannot tell, leads to the last
+// row, which shows in its count. False when a character lies from U+0100 on.
+// Blocks of eight for long parts, of four for the usual short ones.
+template <std::size_t Block>
+[[gnu::always_inline]] inline bool AddFields(std::u16string_view stretch, std::uint64_t& fields, std::size_t& row) {
+  std::uint64_t added = 0;
   std::size_t last = row;
-  std::uint8_t found = 0;
-  const bool below = ReadBelowU0100<WithClasses ? 4 : 8>(stretch, [&](char16_t c) {
-    if constexpr (WithClasses) found |= CharClasses[c & 0xFF];
+  const bool below = ReadBelowU0100<Block>(stretch, [&added, &last](char16_t c) {
     added += WeightedSumSteps.adds[last + (c & 0xFF)];
     last = WeightedSumSteps.rowAfter[c & 0xFF];
   });
-  sum = added;
+  fields = added;
   row = last;
-  classes |= found;
   return below;
+}
+
+// True when the state cannot be told: a step came from the last row, or the
+// part ends there.
+bool Unreadable(std::uint64_t fields, std::size_t row) {
+  return (fields >> UnreadableField & CountMask) != 0 || row == NoValueRow * 256;
+}
+
+// What a part longer than a stretch adds, stretch by stretch.
+[[gnu::noinline]] std::uint64_t LongPartSum(std::u16string_view part) {
+  std::uint64_t sum = 0;
+  std::size_t row = 0;
+  for (std::size_t from = 0; from < part.size(); from += StretchLength) {
+    std::uint64_t fields = 0;
+    if (!AddFields<8>(part.substr(from, StretchLength), fields, row)) return NoValue;
+    if (Unreadable(fields, row)) return PartSumStepByStep(part);
+    sum += fields & SumMask;
+  }
+  return sum;
 }
 
 // What part adds to the sum, or NoValue when a character of it has no value;
 // read without the machine's state, and step by step when that cannot tell.
-// A part that the name rules clean whole has its classes found on the way,
-// into classes, which spares the cleaning a pass of its own.
+// For a short part, the classes that cleaning reads (CleaningClasses) are
+// found on the way, into classes, which spares the cleaning a pass of its own.
 std::uint64_t PartSum(std::u16string_view part, std::uint8_t& classes) {
-  std::uint64_t sum = 0;
+  if (part.size() > StretchLength) return LongPartSum(part);
+  std::uint64_t fields = 0;
   std::size_t row = 0;
-  if (part.size() <= CleanedStart::FirstWindow) {
-    if (!AddWithoutState<true>(part, sum, row, classes)) return NoValue;
-  } else {
-    // Chunks of 2^20 characters keep what the last row adds within 64 bits.
-    constexpr std::size_t Chunk = std::size_t{1} << 20;
-    for (std::size_t from = 0; from < part.size(); from += Chunk) {
-      std::uint64_t chunkSum = 0;
-      if (!AddWithoutState<false>(part.substr(from, Chunk), chunkSum, row, classes)) return NoValue;
-      if (chunkSum >= Unreadable) return PartSumStepByStep(part);
-      sum += chunkSum;
-    }
+  if (!AddFields<4>(part, fields, row)) return NoValue;
+  if (Unreadable(fields, row)) {
+    classes = ClassesIn(part);
+    return PartSumStepByStep(part);
   }
-  if (sum >= Unreadable || row == NoValueRow * 256) return PartSumStepByStep(part);
-  return sum;
+  classes = ((fields >> SpaceField & CountMask) ? SpaceClass : 0) |
+            ((fields >> JoiningWordField & CountMask) ? JoiningWordClass : 0);
+  return fields & SumMask;
 }
 
 // Entries 1 to 37 only: the "0" of the last entry counts 0.
