@@ -1,53 +1,163 @@
 #include "date_typing.h"
 
 #include <algorithm>
+#include <array>
+
+#include "date_piece.h"
 
 namespace claves {
 
 using namespace std::chrono;
 
-int DigitsOf(DateSection section) { return section == DateSection::Year ? 4 : 2; }
+namespace {
 
-DateTyping::DateTyping(year_month_day shown, DateSection section)
-    : day_(static_cast<int>(static_cast<unsigned>(shown.day()))),
-      month_(static_cast<int>(static_cast<unsigned>(shown.month()))),
-      year_(static_cast<int>(shown.year())),
-      section_(section) {}
+constexpr std::array DayFirst{DateSection::Day, DateSection::Month, DateSection::Year};
+constexpr std::array YearFirst{DateSection::Year, DateSection::Month, DateSection::Day};
 
-void DateTyping::TypeDigit(int digit) {
-  typedNumber_ = typedNumber_ * 10 + digit;
-  ++typedDigits_;
-  if (section_ == DateSection::Day) day_ = typedNumber_;
-  if (section_ == DateSection::Month) month_ = typedNumber_;
-  movedOnByItself_ = typedDigits_ == DigitsOf(section_);
-  if (movedOnByItself_) CloseSection();
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsSeparator(char16_t c) { return c == u'/' || c == u'-' || c == u'.'; }
+bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+std::size_t WidthOf(DateSection section) { return section == DateSection::Year ? 4 : 2; }
+
+int NumberOf(std::u16string_view digits) {
+  int number = 0;
+  for (const char16_t digit : digits) number = number * 10 + (digit - u'0');
+  return number;
 }
 
-void DateTyping::TypeSeparator() {
-  if (!movedOnByItself_) CloseSection();
-  movedOnByItself_ = false;
+std::u16string& DigitsIn(TypedSections& sections, DateSection section) {
+  switch (section) {
+    case DateSection::Day: return sections.day;
+    case DateSection::Month: return sections.month;
+    case DateSection::Year: return sections.year;
+  }
+  return sections.day;
 }
 
-void DateTyping::Finish() {
-  if (section_ == DateSection::Year && typedDigits_ > 0) year_ = typedNumber_;
-  typedDigits_ = 0;
-  typedNumber_ = 0;
+// Fills the parts in order from start on; nothing when the text holds more
+// than they do.
+std::optional<TypedSections> FillFrom(std::u16string_view typed, DateSection start) {
+  TypedSections sections;
+  auto order = DayFirst;
+  std::size_t at = static_cast<std::size_t>(std::find(order.begin(), order.end(), start) - order.begin());
+  bool movedOnByItself = false;
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const char16_t key = typed[i];
+    if (IsDigit(key)) {
+      if (at == order.size()) return std::nullopt;
+      std::u16string& digits = DigitsIn(sections, order[at]);
+      digits += key;
+      movedOnByItself = digits.size() == WidthOf(order[at]);
+      if (movedOnByItself) ++at;
+    } else if (IsSeparator(key)) {
+      // Four digits from the day, then a separator: the year came first.
+      const bool fourDigitsFromTheDay = start == DateSection::Day && i == 4 &&
+                                        std::all_of(typed.begin(), typed.begin() + 4, IsDigit);
+      if (fourDigitsFromTheDay) {
+        sections.year = sections.day + sections.month;
+        sections.day.clear();
+        sections.month.clear();
+        order = YearFirst;
+        at = 1;
+        movedOnByItself = false;
+      } else if (movedOnByItself) {
+        movedOnByItself = false;
+      } else {
+        if (at == order.size()) return std::nullopt;
+        ++at;
+      }
+    } else {
+      sections.readable = false;
+      return sections;
+    }
+  }
+  sections.next = order[std::min(at, order.size() - 1)];
+  return sections;
 }
 
-void DateTyping::CloseSection() {
-  Finish();
-  if (section_ == DateSection::Day) section_ = DateSection::Month;
-  else if (section_ == DateSection::Month) section_ = DateSection::Year;
+}  // namespace
+
+std::u16string_view TypedSections::DigitsOf(DateSection section) const {
+  switch (section) {
+    case DateSection::Day: return day;
+    case DateSection::Month: return month;
+    case DateSection::Year: return year;
+  }
+  return day;
 }
 
-year_month_day DateTyping::Date() const {
-  const year y{year_};
-  const month m{static_cast<unsigned>(std::clamp(month_, 1, 12))};
-  const auto lastDay = static_cast<int>(static_cast<unsigned>((y / m / last).day()));
-  const year_month_day typed{y, m, day{static_cast<unsigned>(std::clamp(day_, 1, lastDay))}};
-  if (sys_days{typed} < sys_days{FirstBirthDate}) return FirstBirthDate;
-  if (sys_days{typed} > sys_days{LastBirthDate}) return LastBirthDate;
-  return typed;
+TypedSections FillSections(std::u16string_view typed, DateSection start) {
+  if (auto sections = FillFrom(typed, start)) return *sections;
+  // More than the parts from start on hold: the text is a whole date.
+  if (start != DateSection::Day) {
+    if (auto sections = FillFrom(typed, DateSection::Day)) return *sections;
+  }
+  TypedSections unreadable;
+  unreadable.readable = false;
+  return unreadable;
+}
+
+int FourDigitYear(int twoDigitYear) { return twoDigitYear < 30 ? 2000 + twoDigitYear : 1900 + twoDigitYear; }
+
+std::optional<year_month_day> PickerDate(DateFields fields) {
+  if (fields.month > 12 || fields.year < static_cast<int>(FirstBirthDate.year()) ||
+      fields.year > static_cast<int>(LastBirthDate.year()))
+    return std::nullopt;
+  const year y{fields.year};
+  const month m{static_cast<unsigned>(std::max(fields.month, 1))};
+  const unsigned lastDay = static_cast<unsigned>((y / m / last).day());
+  return y / m / std::clamp(static_cast<unsigned>(std::max(fields.day, 1)), 1u, lastDay);
+}
+
+std::optional<year_month_day> ExactDate(DateFields fields) {
+  if (fields.day < 1 || fields.month < 1) return std::nullopt;
+  const year_month_day date{year{fields.year}, month{static_cast<unsigned>(fields.month)},
+                            day{static_cast<unsigned>(fields.day)}};
+  if (!InBirthDateRange(date)) return std::nullopt;
+  return date;
+}
+
+std::optional<DateFields> ReadDateText(std::u16string_view text) {
+  const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
+  const auto end = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), IsBlank).base();
+  const TypedSections sections = FillSections(std::u16string_view(first, end), DateSection::Day);
+  const std::size_t yearDigits = sections.year.size();
+  if (!sections.readable || sections.day.empty() || sections.month.empty() || (yearDigits != 2 && yearDigits != 4))
+    return std::nullopt;
+  const int year = NumberOf(sections.year);
+  return DateFields{NumberOf(sections.day), NumberOf(sections.month), yearDigits == 2 ? FourDigitYear(year) : year};
+}
+
+DateTyping::DateTyping(year_month_day held, DateSection start) : held_(held), start_(start) {
+  sections_.next = start;
+}
+
+void DateTyping::Type(std::u16string_view keys) {
+  typed_ += keys;
+  sections_ = FillSections(typed_, start_);
+}
+
+year_month_day DateTyping::DateSoFar() const { return DateOf(false); }
+
+year_month_day DateTyping::FinalDate() const { return DateOf(true); }
+
+// Parts not typed keep the date held; a day held that the typed month lacks
+// becomes its last day.
+year_month_day DateTyping::DateOf(bool typingEnded) const {
+  if (!sections_.readable) return held_;
+  DateFields fields{static_cast<int>(static_cast<unsigned>(held_.day())),
+                    static_cast<int>(static_cast<unsigned>(held_.month())), static_cast<int>(held_.year())};
+  if (!sections_.day.empty()) fields.day = NumberOf(sections_.day);
+  if (!sections_.month.empty()) fields.month = NumberOf(sections_.month);
+  const std::size_t yearDigits = sections_.year.size();
+  if (yearDigits == 4) {
+    fields.year = NumberOf(sections_.year);
+  } else if (yearDigits > 0 && typingEnded) {
+    if (yearDigits != 2) return held_;
+    fields.year = FourDigitYear(NumberOf(sections_.year));
+  }
+  return PickerDate(fields).value_or(held_);
 }
 
 }  // namespace claves
