@@ -1,6 +1,5 @@
 #include "frm_CURP.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -10,9 +9,11 @@
 #include "date_picker.h"
 #include "etched_separator.h"
 #include "key_mask.h"
+#include "list_box.h"
 #include "name_box.h"
 #include "result_box.h"
 #include "state_list.h"
+#include "state_lookup.h"
 #include "window_fonts.h"
 #include "window_layout.h"
 
@@ -46,11 +47,14 @@ frm_CURP::frm_CURP()
   DtP->setFont(ArialFont(8.25));
   PlaceControl(*DtP, QStringLiteral("DtP"), 1200, 2280, 1335, 315);
 
-  CmbSexo = new QComboBox(this);
+  CmbSexo = new ListBox(this);
   CmbSexo->addItems({QStringLiteral("0:Masculino"), QStringLiteral("1:Femenino")});
   PlaceControl(*CmbSexo, QStringLiteral("CmbSexo"), 1200, 2640, 1815, 315);
 
-  CmbEnt = new QComboBox(this);
+  CmbEnt = new ListBox(this, [](const QString& typed) -> std::optional<int> {
+    if (const auto entry = FindStateByTyping(typed.toStdU16String())) return static_cast<int>(*entry);
+    return std::nullopt;
+  });
   for (const std::u16string_view entry : StateList) CmbEnt->addItem(QStringView(entry).toString());
   CmbEnt->setCurrentIndex(-1);  // no state until the user picks one
   PlaceControl(*CmbEnt, QStringLiteral("CmbEnt"), 1200, 3000, 3615, 315);

@@ -6,12 +6,12 @@
 
 #include "key_window.h"
 
-class QComboBox;
 class QPushButton;
 
 namespace claves {
 
 class DatePicker;
+class ListBox;
 class NameBox;
 class ResultBox;
 
@@ -27,8 +27,8 @@ class frm_CURP : public KeyWindow {
 
   std::array<NameBox*, 3> Txt;
   DatePicker* DtP;
-  QComboBox* CmbSexo;
-  QComboBox* CmbEnt;
+  ListBox* CmbSexo;
+  ListBox* CmbEnt;
   QPushButton* CmdCalc;
   ResultBox* txtCURP;
 };

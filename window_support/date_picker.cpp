@@ -1,6 +1,10 @@
 #include "date_picker.h"
 
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -9,6 +13,7 @@
 #include <QStyleOptionComboBox>
 
 #include "date_convert.h"
+#include "date_piece.h"
 #include "key_press_modifiers.h"
 
 namespace claves {
@@ -33,6 +38,8 @@ QDateTimeEdit::Section ToQtSection(DateSection section) {
   return QDateTimeEdit::DaySection;
 }
 
+int WidthOf(DateSection section) { return section == DateSection::Year ? 4 : 2; }
+
 bool IsDigit(QChar key) { return key >= u'0' && key <= u'9'; }
 bool IsSeparator(QChar key) { return key == u'/' || key == u'-' || key == u'.'; }
 
@@ -49,6 +56,8 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
   setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
   setDateRange(ToQDate(FirstBirthDate), ToQDate(LastBirthDate));
   setDate(QDate(1980, 1, 1));
+  // The wheel reaches the picker only once it has the focus.
+  setFocusPolicy(Qt::StrongFocus);
   lineEdit()->installEventFilter(this);
   calendarWidget()->window()->installEventFilter(this);
 }
@@ -74,6 +83,10 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
     OpenCalendar();
     return;
   }
+  if (event->matches(QKeySequence::Paste)) {
+    PasteText(QGuiApplication::clipboard()->text());
+    return;
+  }
   // A digit or separator types as a name box's character would, Shift or
   // AltGr included; with Ctrl, Alt or Meta it is a shortcut.
   const QString text = event->text();
@@ -87,9 +100,30 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
 }
 
 bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lineEdit() &&
-      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
-    EndTyping();
+  if (watched == lineEdit()) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        EndTyping();
+        break;
+      // A middle click pastes the X selection, and dropped text is pasted.
+      case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+          PasteText(QGuiApplication::clipboard()->text(QClipboard::Selection));
+          return true;
+        }
+        break;
+      case QEvent::Drop:
+        if (const auto* drop = static_cast<QDropEvent*>(event); drop->mimeData()->hasText()) {
+          PasteText(drop->mimeData()->text());
+          event->accept();
+          return true;
+        }
+        break;
+      default:
+        break;
+    }
   } else if (watched == calendarWidget()->window()) {
     // Walking the calendar sets the date as it goes, and QDateEdit takes the
     // last date walked to as the one to go back to; Escape goes back to the
@@ -111,45 +145,83 @@ void DatePicker::stepBy(int steps) {
   QDateEdit::stepBy(steps);
 }
 
+void DatePicker::wheelEvent(QWheelEvent* event) {
+  if (!hasFocus()) {
+    event->ignore();
+    return;
+  }
+  QDateEdit::wheelEvent(event);
+}
+
+void DatePicker::contextMenuEvent(QContextMenuEvent* event) {
+  EndTyping();
+  QMenu* menu = lineEdit()->createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    paste->disconnect();
+    connect(paste, &QAction::triggered, this, [this] { PasteText(QGuiApplication::clipboard()->text()); });
+  }
+  menu->addSeparator();
+  const StepEnabled steps = stepEnabled();
+  QAction* up = menu->addAction(QCoreApplication::translate("QAbstractSpinBox", "&Step up"));
+  up->setEnabled(steps & StepUpEnabled);
+  connect(up, &QAction::triggered, this, [this] { stepBy(1); });
+  QAction* down = menu->addAction(QCoreApplication::translate("QAbstractSpinBox", "Step &down"));
+  down->setEnabled(steps & StepDownEnabled);
+  connect(down, &QAction::triggered, this, [this] { stepBy(-1); });
+  menu->popup(event->globalPos());
+}
+
 QString DatePicker::textFromDateTime(const QDateTime& dateTime) const {
   QString text = QDateEdit::textFromDateTime(dateTime);
-  if (typing_ && typing_->TypedDigits() > 0) {
-    const int digits = DigitsOf(typing_->Section());
-    text.replace(PositionOf(typing_->Section()), digits,
-                 QStringLiteral("%1").arg(typing_->TypedNumber(), digits, 10, QLatin1Char('0')));
+  if (!typing_) return text;
+  for (const DateSection section : {DateSection::Day, DateSection::Month, DateSection::Year}) {
+    const std::u16string_view digits = typing_->Sections().DigitsOf(section);
+    if (digits.empty()) continue;
+    const int width = WidthOf(section);
+    text.replace(PositionOf(section), width, QString(width - static_cast<int>(digits.size()), u'0') +
+                                                 QStringView(digits).toString());
   }
   return text;
 }
 
-void DatePicker::TypeKey(QChar key) {
-  if (!typing_) {
-    // Over the whole text (Ctrl+A, or a selection across it) typing starts at
-    // the day; otherwise in the section that holds the cursor.
-    const bool wholeText = lineEdit()->selectedText().size() == lineEdit()->text().size();
-    const Section current = currentSection();
-    const DateSection start = wholeText || current == DaySection ? DateSection::Day
-                              : current == MonthSection          ? DateSection::Month
-                              : current == YearSection           ? DateSection::Year
-                                                                 : DateSection::Day;
-    typing_.emplace(ToYearMonthDay(date()), start);
-  }
-  if (IsSeparator(key)) {
-    typing_->TypeSeparator();
-  } else {
-    typing_->TypeDigit(key.digitValue());
-  }
-  ShowTyping();
+void DatePicker::StartTyping() {
+  if (typing_) return;
+  // Over the whole text (Ctrl+A, or a selection across it) typing starts at
+  // the day; otherwise in the section that holds the cursor.
+  const bool wholeText = lineEdit()->selectedText().size() == lineEdit()->text().size();
+  const Section current = currentSection();
+  const DateSection start = wholeText || current == DaySection ? DateSection::Day
+                            : current == MonthSection          ? DateSection::Month
+                            : current == YearSection           ? DateSection::Year
+                                                               : DateSection::Day;
+  typing_.emplace(ToYearMonthDay(date()), start);
 }
 
-void DatePicker::ShowTyping() {
-  setDate(ToQDate(typing_->Date()));
-  setSelectedSection(ToQtSection(typing_->Section()));
+void DatePicker::TypeKey(QChar key) {
+  StartTyping();
+  const char16_t typed = key.unicode();
+  typing_->Type(std::u16string_view(&typed, 1));
+  const DateSection next = typing_->Sections().next;
+  if (typing_->Sections().complete) {
+    EndTyping();
+  } else {
+    setDate(ToQDate(typing_->DateSoFar()));
+  }
+  setSelectedSection(ToQtSection(next));
+}
+
+// A pasted text is typed where the paste lands, without the blanks and line
+// breaks that a spreadsheet's cell brings, and ends the typing at once.
+void DatePicker::PasteText(const QString& text) {
+  StartTyping();
+  typing_->Type(text.trimmed().toStdU16String());
+  EndTyping();
 }
 
 void DatePicker::EndTyping() {
   if (!typing_) return;
-  typing_->Finish();
-  const QDate typed = ToQDate(typing_->Date());
+  const QDate typed = ToQDate(typing_->FinalDate());
   typing_.reset();
   setDate(typed);
 }

@@ -2,11 +2,13 @@
 // 31 December 9999, starts at 1 January 1980, shown as dd/MM/yyyy with a
 // calendar popup that F4 and Alt+Down open.
 //
-// Typed digits and separators are taken here rather than by QDateEdit, which
-// checks each section against the date shown at that moment and so sends
-// the digits of a day that the shown month lacks into the next section, and
-// drops digits typed over a whole-text selection. Eight digits typed in a
-// row therefore always give that date (see DateTyping).
+// Typed digits and separators, and pasted or dropped text, are taken here
+// rather than by QDateEdit, which checks each section against the date shown
+// at that moment, drops digits typed over a whole-text selection and refuses
+// any paste but its own display form. DateTyping reads them, as claves and
+// the web page read a written date; a text that gives no date brings back the
+// date held before it. The wheel changes the date only while the picker has
+// the focus, so that scrolling past the form changes nothing.
 #pragma once
 
 #include <QDateEdit>
@@ -36,12 +38,16 @@ class DatePicker : public QDateEdit {
   // Stepping (arrow keys, wheel, the arrows' buttons) ends the typing, so
   // that the next digit starts from the stepped date.
   void stepBy(int steps) override;
+  void wheelEvent(QWheelEvent* event) override;
+  // QAbstractSpinBox's menu, with "Pegar" reading the text as a paste does.
+  void contextMenuEvent(QContextMenuEvent* event) override;
   // While a section is being typed it shows the digits typed so far.
   QString textFromDateTime(const QDateTime& dateTime) const override;
 
  private:
+  void StartTyping();
   void TypeKey(QChar key);
-  void ShowTyping();
+  void PasteText(const QString& text);
   void EndTyping();
   void OpenCalendar();
 

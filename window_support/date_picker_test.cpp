@@ -89,13 +89,14 @@ class DatePickerTest : public QObject {
     QTest::newRow("29 February of a common year") << QDate(1980, 1, 1) << "Tab, 29021900" << QDate(1900, 2, 28);
     QTest::newRow("31 April") << QDate(1980, 1, 1) << "Tab, 31042001" << QDate(2001, 4, 30);
     QTest::newRow("31 September") << QDate(1980, 1, 1) << "Tab, 31091983" << QDate(1983, 9, 30);
-    QTest::newRow("month 13") << QDate(1980, 1, 1) << "Tab, 15132001" << QDate(2001, 12, 15);
+    QTest::newRow("month 13 keeps the date held") << QDate(1980, 1, 1) << "Tab, 15132001" << QDate(1980, 1, 1);
     QTest::newRow("day and month 00") << QDate(1980, 1, 1) << "Tab, 00002001" << QDate(2001, 1, 1);
     QTest::newRow("first day") << QDate(1980, 1, 1) << "Tab, 01011601" << QDate(1601, 1, 1);
     QTest::newRow("last day") << QDate(1980, 1, 1) << "Tab, 31129999" << QDate(9999, 12, 31);
-    QTest::newRow("before the first day") << QDate(1980, 1, 1) << "Tab, 31121600" << QDate(1601, 1, 1);
-    QTest::newRow("year 0000") << QDate(1980, 1, 1) << "Tab, 15060000" << QDate(1601, 1, 1);
-    QTest::newRow("short year, then Tab") << QDate(1980, 1, 1) << "Tab, 150287, Tab" << QDate(1601, 1, 1);
+    QTest::newRow("before the first day keeps the date held")
+        << QDate(1980, 1, 1) << "Tab, 31121600" << QDate(1980, 1, 1);
+    QTest::newRow("year 0000 keeps the date held") << QDate(1980, 1, 1) << "Tab, 15060000" << QDate(1980, 1, 1);
+    QTest::newRow("two-digit year, then Tab") << QDate(1980, 1, 1) << "Tab, 150287, Tab" << QDate(1987, 2, 15);
   }
   void typedDigitsGiveTheTypedDate() {
     QFETCH(QDate, held);

@@ -73,6 +73,7 @@ std::optional<TypedSections> FillFrom(std::u16string_view typed, DateSection sta
     }
   }
   sections.next = order[std::min(at, order.size() - 1)];
+  sections.complete = start == DateSection::Day && at == order.size();
   return sections;
 }
 

@@ -27,6 +27,9 @@ struct TypedSections {
   std::u16string year;
   // Where the next digit would go; the last part once the text is past it.
   DateSection next = DateSection::Day;
+  // Every part typed from the day on, the last one filled or closed: the
+  // text is a whole date, and typing can end.
+  bool complete = false;
   // False for a text with a character that is no digit or separator, or with
   // more than the parts hold even when read from the day.
   bool readable = true;

@@ -120,8 +120,31 @@ TEST(DateTyping, YearFirstMovesOnToTheMonthThenTheDay) {
   EXPECT_EQ(typing.Sections().next, DateSection::Month);
   typing.Type(u"03");
   EXPECT_EQ(typing.Sections().next, DateSection::Day);
-  typing.Type(u"-09");
+  typing.Type(u"-0");
+  EXPECT_FALSE(typing.Sections().complete);
+  typing.Type(u"9");
+  EXPECT_TRUE(typing.Sections().complete);
   EXPECT_EQ(typing.FinalDate(), 1987y / March / 9);
+}
+
+// A text is a whole date once it has filled the year from the day, or closed
+// it; from the month or the year it may still go on into a whole date.
+TEST(DateTyping, CompleteOnceEveryPartIsTypedFromTheDay) {
+  struct Case {
+    std::u16string_view typed;
+    DateSection start;
+    bool complete;
+  };
+  const Case cases[] = {
+      {u"0903198", DateSection::Day, false},   {u"09031987", DateSection::Day, true},
+      {u"9/3/87", DateSection::Day, false},    {u"9/3/87/", DateSection::Day, true},
+      {u"091987", DateSection::Month, false},  {u"09031987", DateSection::Month, true},
+      {u"1987", DateSection::Year, false},     {u"09031987", DateSection::Year, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Narrow(c.typed));
+    EXPECT_EQ(FillSections(c.typed, c.start).complete, c.complete);
+  }
 }
 
 // A whole text read at once, as claves and the web page read it: the picker's
