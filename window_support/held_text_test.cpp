@@ -27,6 +27,7 @@ void Type(HeldText& held, const char* characters) {
 
 const QString Million(1'000'000, u'm');
 const QString ThreeMillion(3'000'000, u't');
+const QString FiveMillion(5'000'000, u'f');
 
 class HeldTextEdits : public ::testing::TestWithParam<EditCase> {};
 
@@ -117,6 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
                    h.Undo();
                  },
                  ThreeMillion, 3'000'000, 0, false, true},
+        EditCase{"OnePasteOverTheCapStillUndoes", "",
+                 [](HeldText& h) {
+                   h.ReplaceSelection(FiveMillion, EditKind::Other);
+                   h.Undo();
+                 },
+                 "", 0, 0, false, true},
         EditCase{"OverTheCapOnlyTheNewestPasteUndoes", "",
                  [](HeldText& h) {
                    h.ReplaceSelection(ThreeMillion, EditKind::Other);
