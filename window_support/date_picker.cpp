@@ -157,9 +157,13 @@ void DatePicker::contextMenuEvent(QContextMenuEvent* event) {
   EndTyping();
   QMenu* menu = lineEdit()->createStandardContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-    paste->disconnect();
-    connect(paste, &QAction::triggered, this, [this] { PasteText(QGuiApplication::clipboard()->text()); });
+  // QLineEdit names none of its entries; "Pegar" is found by Qt's own text.
+  const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+  for (QAction* entry : menu->actions()) {
+    if (entry->text().section(u'\t', 0, 0) != pasteText) continue;
+    entry->setObjectName(QStringLiteral("edit-paste"));
+    entry->disconnect();
+    connect(entry, &QAction::triggered, this, [this] { PasteText(QGuiApplication::clipboard()->text()); });
   }
   menu->addSeparator();
   const StepEnabled steps = stepEnabled();
@@ -205,10 +209,14 @@ void DatePicker::TypeKey(QChar key) {
   const DateSection next = typing_->Sections().next;
   if (typing_->Sections().complete) {
     EndTyping();
-  } else {
-    setDate(ToQDate(typing_->DateSoFar()));
+    setSelectedSection(ToQtSection(next));
+    return;
   }
-  setSelectedSection(ToQtSection(next));
+  setDate(ToQDate(typing_->DateSoFar()));
+  // Selected by its place in "dd/MM/yyyy": QDateEdit finds its sections by
+  // parsing the text shown, which a part typed out of its range (month 13)
+  // leaves unparsed.
+  lineEdit()->setSelection(PositionOf(next), WidthOf(next));
 }
 
 // A pasted text is typed where the paste lands, without the blanks and line

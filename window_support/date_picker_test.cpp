@@ -3,7 +3,9 @@
 // calendar opened and worked from the keyboard.
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -79,7 +81,7 @@ class DatePickerTest : public QObject {
     QTest::newRow("click on the month, going on into the year")
         << QDate(1983, 8, 31) << "click month, 091984" << QDate(1984, 9, 30);
     QTest::newRow("a new click starts from the date shown")
-        << QDate(1983, 8, 31) << "Tab, click month, 04, click month, 10" << QDate(1983, 10, 30);
+        << QDate(1983, 8, 31) << "Tab, click month, 04, pause, click month, 10" << QDate(1983, 10, 30);
     QTest::newRow("click on the year of a leap day") << QDate(2000, 2, 29) << "click year, 2001" << QDate(2001, 2, 28);
     QTest::newRow("slashes") << feb15 << "Tab, 4/5/1987" << QDate(1987, 5, 4);
     QTest::newRow("dashes after whole sections") << feb15 << "Tab, 09-09-1983" << QDate(1983, 9, 9);
@@ -97,6 +99,21 @@ class DatePickerTest : public QObject {
         << QDate(1980, 1, 1) << "Tab, 31121600" << QDate(1980, 1, 1);
     QTest::newRow("year 0000 keeps the date held") << QDate(1980, 1, 1) << "Tab, 15060000" << QDate(1980, 1, 1);
     QTest::newRow("two-digit year, then Tab") << QDate(1980, 1, 1) << "Tab, 150287, Tab" << QDate(1987, 2, 15);
+    // Years of two digits, eight digits from any part, the year first.
+    const QDate march9(1987, 3, 9);
+    QTest::newRow("9/3/87 after Ctrl+A") << QDate(1980, 1, 1) << "Tab, Ctrl+A, 9/3/87, Tab" << march9;
+    QTest::newRow("090387 after Ctrl+A") << QDate(1980, 1, 1) << "Tab, Ctrl+A, 090387, Tab" << march9;
+    QTest::newRow("7/9/83") << QDate(1980, 1, 1) << "Tab, 7/9/83, Tab" << QDate(1983, 9, 7);
+    QTest::newRow("1/2/05") << QDate(1980, 1, 1) << "Tab, 1/2/05, Tab" << QDate(2005, 2, 1);
+    QTest::newRow("eight digits after a click on the month")
+        << march9 << "click month, 25121990" << QDate(1990, 12, 25);
+    QTest::newRow("eight digits after a click on the year") << march9 << "click year, 25121990" << QDate(1990, 12, 25);
+    QTest::newRow("the year first") << QDate(1980, 1, 1) << "Tab, 1987-03-09" << march9;
+    QTest::newRow("15/13/2001 keeps the date held") << march9 << "Tab, 15/13/2001" << march9;
+    QTest::newRow("99/99/1987 keeps the date held") << march9 << "Tab, 99/99/1987" << march9;
+    QTest::newRow("a year of one digit keeps the date held") << march9 << "click year, 5, Tab" << march9;
+    QTest::newRow("a year of three digits keeps the date held") << march9 << "click year, 198, Tab" << march9;
+    QTest::newRow("9/3/198 keeps the date held") << QDate(2001, 2, 15) << "Tab, 9/3/198, Tab" << QDate(2001, 2, 15);
   }
   void typedDigitsGiveTheTypedDate() {
     QFETCH(QDate, held);
@@ -113,6 +130,81 @@ class DatePickerTest : public QObject {
     QVERIFY(w.after->hasFocus());
     QCOMPARE(w.picker->date(), typed);
     QCOMPARE(w.picker->text(), typed.toString("dd/MM/yyyy"));
+  }
+
+  // Each row: how the text is pasted, where (the day after Tab, or the
+  // year clicked), the text, and the date then held over 1 January 1980. A
+  // paste reads the text as typing it would, blanks and line breaks around
+  // it removed; a text that gives no date leaves the date held.
+  void pasteReadsTheTextAsTypingDoes_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QDate>("pasted");
+    const QDate march9(1987, 3, 9);
+    const QDate held(1980, 1, 1);
+    QTest::newRow("eight digits") << "Ctrl+V" << "Tab" << "09031987" << march9;
+    QTest::newRow("a spreadsheet cell") << "Ctrl+V" << "Tab" << "09/03/1987\n" << march9;
+    QTest::newRow("a cell with CRLF") << "Ctrl+V" << "Tab" << "09/03/1987\r\n" << march9;
+    QTest::newRow("the year first") << "Ctrl+V" << "Tab" << "1987-03-09" << march9;
+    QTest::newRow("dots") << "Ctrl+V" << "Tab" << "9.3.1987" << march9;
+    QTest::newRow("dashes") << "Ctrl+V" << "Tab" << "09-03-1987" << march9;
+    QTest::newRow("two-digit year") << "Ctrl+V" << "Tab" << "9/3/87" << march9;
+    QTest::newRow("spaces around") << "Ctrl+V" << "Tab" << "  09/03/1987 " << march9;
+    QTest::newRow("a whole date into the year") << "Ctrl+V" << "click year" << "09/03/1987" << march9;
+    QTest::newRow("a year into the year") << "Ctrl+V" << "click year" << "1987" << QDate(1987, 1, 1);
+    QTest::newRow("Shift+Insert") << "Shift+Insert" << "Tab" << "09031987" << march9;
+    QTest::newRow("middle click") << "middle click" << "Tab" << "09/03/1987" << march9;
+    QTest::newRow("the menu's Pegar") << "menu" << "Tab" << "09/03/1987\n" << march9;
+    QTest::newRow("words keep the date held") << "Ctrl+V" << "Tab" << "9 de marzo" << held;
+    QTest::newRow("month 13 keeps the date held") << "Ctrl+V" << "Tab" << "15/13/2001" << held;
+    QTest::newRow("a line break inside keeps the date held") << "Ctrl+V" << "Tab" << "09/03\n1987" << held;
+  }
+  void pasteReadsTheTextAsTypingDoes() {
+    QFETCH(QString, how);
+    QFETCH(QString, where);
+    QFETCH(QString, text);
+    QFETCH(QDate, pasted);
+    PickerWindow w;
+    QVERIFY(ShowActive(w.window));
+    w.before->setFocus();
+    DriveDatePicker(*w.picker, where);
+    QVERIFY(w.picker->hasFocus());
+    if (how == "middle click") {
+      QApplication::clipboard()->setText(text, QClipboard::Selection);
+      SendRealInput(RealClickAt(*w.picker, DateSectionPoint(*w.picker, 0), 2));
+    } else if (how == "menu") {
+      QApplication::clipboard()->setText(text);
+      SendRealInput(RealClickAt(*w.picker, DateSectionPoint(*w.picker, 0), 3));
+      QTRY_VERIFY(QApplication::activePopupWidget());
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu);
+      QAction* paste = menu->findChild<QAction*>("edit-paste");
+      QVERIFY(paste && paste->isEnabled());
+      SendRealInput(RealClickAt(*menu, menu->actionGeometry(paste).center()));
+      QTRY_VERIFY(!QApplication::activePopupWidget());
+    } else {
+      QApplication::clipboard()->setText(text);
+      SendRealInput({"key", how == "Ctrl+V" ? "ctrl+v" : "shift+Insert"});
+    }
+    QCOMPARE(w.picker->date(), pasted);
+    QCOMPARE(w.picker->text(), pasted.toString("dd/MM/yyyy"));
+  }
+
+  // Over a picker without the focus the wheel changes nothing, in the window
+  // or in the calendar; with the focus it steps the part under the cursor.
+  void wheelChangesTheDateOnlyWithTheFocus() {
+    PickerWindow w;
+    w.picker->setDate(QDate(1987, 3, 9));
+    QVERIFY(ShowActive(w.window));
+    w.before->setFocus();
+    const QPoint year = DateSectionPoint(*w.picker, 6);
+    SendRealInput(RealClickAt(*w.picker, year, 5) + QStringList{"click", "5", "click", "5"});
+    QCOMPARE(w.picker->date(), QDate(1987, 3, 9));
+    QVERIFY(w.before->hasFocus());
+    DriveDatePicker(*w.picker, "click year");
+    SendRealInput(RealClickAt(*w.picker, year, 5));
+    QCOMPARE(w.picker->date(), QDate(1986, 3, 9));
   }
 
   // The wheel steps the section being typed; typing then goes on from the

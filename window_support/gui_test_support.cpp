@@ -8,8 +8,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
+#include <QStyleHints>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
@@ -75,6 +77,65 @@ void RunXTool(const QString& program, const QStringList& arguments) {
 
 void PressRealKeys(const QStringList& keys) {
   RunXTool(QStringLiteral("xdotool"), QStringList{"key", "--delay", "15"} + keys);
+}
+
+namespace {
+
+// Counts the releases of Shift that the program handles.
+class ShiftReleases : public QObject {
+ public:
+  int seen = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+      ++seen;
+    return false;
+  }
+};
+
+}  // namespace
+
+void SendRealInput(const QStringList& xdotoolCommands) {
+  // A click soon after the last one, where the pointer still is, would be a
+  // double click: each run's first click waits until it cannot be.
+  static QElapsedTimer sinceLastClick;
+  QStringList commands = xdotoolCommands;
+  if (commands.contains(QStringLiteral("click"))) {
+    const qint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50;
+    if (sinceLastClick.isValid() && sinceLastClick.elapsed() < interval)
+      commands = QStringList{"sleep", QString::number((interval - sinceLastClick.elapsed()) / 1000.0)} + commands;
+  }
+  ShiftReleases releases;
+  QCoreApplication::instance()->installEventFilter(&releases);
+  RunXTool(QStringLiteral("xdotool"), commands + QStringList{"key", "--delay", "15", "shift"});
+  if (commands.contains(QStringLiteral("click"))) sinceLastClick.start();
+  // Releases reach each widget on the way to the window: one seen is enough.
+  QElapsedTimer waited;
+  waited.start();
+  while (releases.seen == 0 && waited.elapsed() < 10000) QTest::qWait(5);
+  QCoreApplication::instance()->removeEventFilter(&releases);
+  if (releases.seen == 0) qFatal("the program never saw the input sent to the X server");
+}
+
+QStringList RealKeysFor(const QString& text) {
+  QStringList keys;
+  for (const QChar c : text) {
+    if (c == u'/') keys << QStringLiteral("slash");
+    else if (c == u'-') keys << QStringLiteral("minus");
+    else if (c == u'.') keys << QStringLiteral("period");
+    else if (c == u' ') keys << QStringLiteral("space");
+    else if (c.isLetterOrNumber() && c.unicode() < 0x80) keys << QString(c);
+    else qFatal("no key name for %s", qPrintable(QString(c)));
+  }
+  return keys;
+}
+
+QStringList RealClickAt(const QWidget& widget, QPoint point, int button) {
+  const QPoint global = widget.mapToGlobal(point);
+  return {"mousemove", QString::number(global.x()), QString::number(global.y()),
+          "click", QString::number(button)};
 }
 
 void UseKeyboardLayout(const QString& layout) {
@@ -183,39 +244,38 @@ void FillInWithTab(const QStringList& texts) {
   }
 }
 
-void ClickDateSection(QAbstractSpinBox& picker, int position) {
+QPoint DateSectionPoint(const QAbstractSpinBox& picker, int position) {
   auto* text = picker.findChild<QLineEdit*>();
   if (!text) qFatal("the date picker has no text");
   // The point where the cursor would land just after the section's first
   // character, found as the line edit itself places the cursor.
   const int y = text->height() / 2;
   for (int x = 0; x < text->width(); ++x) {
-    if (text->cursorPositionAt(QPoint(x, y)) == position + 1) {
-      QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
-      return;
-    }
+    if (text->cursorPositionAt(QPoint(x, y)) == position + 1) return text->mapTo(&picker, QPoint(x, y));
   }
   qFatal("no point of the date picker's text lies in its section at %d", position);
 }
 
 void DriveDatePicker(QAbstractSpinBox& picker, const QString& steps) {
+  QStringList input;
   for (const QString& step : steps.split(QStringLiteral(", "))) {
     if (step == QLatin1String("Tab")) {
-      PressKey(Qt::Key_Tab);
+      input << "key" << "Tab";
     } else if (step == QLatin1String("Shift+Tab")) {
-      PressKey(Qt::Key_Backtab);
+      input << "key" << "shift+Tab";
     } else if (step == QLatin1String("Ctrl+A")) {
-      PressKey(Qt::Key_A, Qt::ControlModifier);
-    } else if (step == QLatin1String("click day")) {
-      ClickDateSection(picker, 0);
-    } else if (step == QLatin1String("click month")) {
-      ClickDateSection(picker, 3);
-    } else if (step == QLatin1String("click year")) {
-      ClickDateSection(picker, 6);
+      input << "key" << "ctrl+a";
+    } else if (step == QLatin1String("pause")) {
+      // Long enough that the next click is no double click.
+      input << "sleep" << QString::number((QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100) / 1000.0);
+    } else if (step.startsWith(QLatin1String("click "))) {
+      const int position = step == QLatin1String("click day") ? 0 : step == QLatin1String("click month") ? 3 : 6;
+      input << RealClickAt(picker, DateSectionPoint(picker, position));
     } else {
-      TypeText(step);
+      input << "key" << "--delay" << "15" << RealKeysFor(step);
     }
   }
+  SendRealInput(input);
 }
 
 QStringList FocusVisits(const QWidget& window, int presses, bool backward) {

@@ -45,6 +45,20 @@ void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // server has taken them; the window still has to read them from its queue.
 void PressRealKeys(const QStringList& keys);
 
+// Sends input to the X server with xdotool's commands ("key", "type",
+// "mousemove", "click"), ends it with a press of Shift, and waits until the
+// program has seen that press let go: by then it has handled all the input.
+void SendRealInput(const QStringList& xdotoolCommands);
+
+// The xdotool key names that type text: digits, letters, "/", "-", "." and
+// spaces, as a keyboard under the current layout types them.
+QStringList RealKeysFor(const QString& text);
+
+// xdotool commands that move the pointer to point in widget and click
+// button there (1 left, 2 middle, 3 right; 4 and 5 turn the wheel one notch
+// up and down).
+QStringList RealClickAt(const QWidget& widget, QPoint point, int button = 1);
+
 // Switches the X server's keyboard layout (setxkbmap: "us", "latam", "es").
 // The server keeps it for every later client until it is switched back.
 void UseKeyboardLayout(const QString& layout);
@@ -111,10 +125,16 @@ void FillInWithTab(const QStringList& texts);
 // that starts at character position (0 day, 3 month, 6 year in dd/MM/yyyy).
 void ClickDateSection(QAbstractSpinBox& picker, int position);
 
-// Carries out steps, separated by ", ", as a user at the date picker does:
-// "Tab", "Shift+Tab" and "Ctrl+A" pressed where the focus is, "click day",
-// "click month" or "click year" on that section of picker, and anything else
-// typed as text.
+// The point just after the first character of the date picker's section that
+// starts at character position (0 day, 3 month, 6 year in dd/MM/yyyy), in
+// the picker's text.
+QPoint DateSectionPoint(const QAbstractSpinBox& picker, int position);
+
+// Carries out steps, separated by ", ", as a user at the date picker does,
+// with real key presses and clicks on the X server: "Tab", "Shift+Tab" and
+// "Ctrl+A" pressed where the focus is, "click day", "click month" or "click
+// year" on that section of picker, "pause" for longer than a double click
+// takes, and anything else typed as text.
 void DriveDatePicker(QAbstractSpinBox& picker, const QString& steps);
 
 // The names of the controls that the focus visits from where it is, then
