@@ -114,6 +114,10 @@ class FrmCurpTest : public QObject {
     QTest::newRow("after a click on the month") << "09021987, click month, 03" << rome;
     QTest::newRow("after Ctrl+A") << "31121999, Ctrl+A, 09031987" << rome;
     QTest::newRow("with dots") << "9.3.1987" << rome;
+    QTest::newRow("a two-digit year after Ctrl+A") << "31121999, Ctrl+A, 9/3/87" << rome;
+    QTest::newRow("six digits after Ctrl+A") << "31121999, Ctrl+A, 090387" << rome;
+    QTest::newRow("eight digits after a click on the month") << "31121999, click month, 09031987" << rome;
+    QTest::newRow("the year first") << "1987-03-09" << rome;
   }
   void typedDateReachesTheKey() {
     QFETCH(QString, steps);
@@ -127,6 +131,51 @@ class FrmCurpTest : public QObject {
     PressKey(Qt::Key_Return);
     const QString shown = Find<QLineEdit>(window, "txtCURP")->text();
     QVERIFY2(shown.startsWith(shownStart), qPrintable(shown));
+  }
+
+  // Each row: keys typed on the X server into the state list, closed or
+  // opened with F4 (then Enter picks), and the code of the state chosen.
+  void typingAStatePicksIt_data() {
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("code");
+    for (const bool opened : {false, true}) {
+      const char* how = opened ? "open: " : "closed: ";
+      const auto row = [&](const char* typed, const char* code) {
+        QTest::newRow(qPrintable(how + QString(typed))) << opened << QString(typed) << QString(code);
+      };
+      row("sinaloa", "SL");
+      row("sonora", "SR");
+      row("tamaulipas", "TS");
+      row("guerrero", "GR");
+      row("chiapas", "CS");
+      row("durango", "DG");
+      row("ch", "CH");
+      row("chi", "CS");
+      row("jal", "JC");
+      row("nuevo leon", "NL");
+      row("quintana", "QR");
+      row("cdmx", "DF");
+      row("ciudad de mexico", "DF");
+      row("MEXICO", "MC");
+    }
+  }
+  void typingAStatePicksIt() {
+    QFETCH(bool, opened);
+    QFETCH(QString, typed);
+    QFETCH(QString, code);
+    frm_CURP window;
+    QVERIFY(ShowActive(window));
+    auto* state = Find<QComboBox>(window, "CmbEnt");
+    state->setFocus(Qt::TabFocusReason);
+    QStringList input;
+    if (opened) input << "key" << "F4";
+    input << "key" << "--delay" << "15" << RealKeysFor(typed);
+    if (opened) input << "key" << "Return";
+    SendRealInput(input);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(state->currentText().left(2), code);
+    QCOMPARE(FocusedControlName(window), QString("CmbEnt"));
   }
 
   // The sex code comes from the list position and the state code from the

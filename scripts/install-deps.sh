@@ -13,6 +13,9 @@ packages=(
   # texts, and the fonts they are laid out for (Liberation Sans for Arial;
   # DejaVu Sans stands in for Tahoma).
   qt6-base-dev qt6-translations-l10n fonts-liberation fonts-dejavu-core
+  # GTK's platform theme, which GNOME desktops bring: the windows are tested
+  # under it too.
+  qt6-gtk-platformtheme
   # The window tests run on a virtual X server when there is no display, the
   # centring test also under a window manager; some press keys on the server
   # itself (xdotool) under other keyboard layouts (setxkbmap).
