@@ -29,12 +29,16 @@ function chromiumPath() {
 
 // Chromium with no traffic of its own: no component updates, no sync, no
 // background requests, no first-run pages.
-export function launchChromium() {
-  return chromium.launch({
-    executablePath: chromiumPath(),
-    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
-}
+const launchOptions = () => ({
+  executablePath: chromiumPath(),
+  args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
+});
+
+export const launchChromium = () => chromium.launch(launchOptions());
+
+// A browser with a profile in userDataDir, as a person's is: its context is
+// no private window.
+export const launchProfile = (userDataDir) => chromium.launchPersistentContext(userDataDir, launchOptions());
 
 // The page served on a free port; stop() closes the server.
 export async function servePage() {
@@ -55,4 +59,36 @@ export async function openPage(browser, address, { width = 1024, height = 800, p
   await page.goto(address);
   await page.locator('#curp-ent option').first().waitFor({ state: 'attached' });
   return { context, page };
+}
+
+// The form shown under the tab named key ('CURP' or 'RFC').
+export const formOf = (page, key) => page.getByRole('tabpanel', { name: key, exact: true });
+
+// Types text with the keyboard into the field of form that label names,
+// entering it by a click, as a person does.
+export async function typeInto(form, label, text) {
+  const field = form.getByLabel(label, { exact: true });
+  await field.click();
+  await field.press('ControlOrMeta+A');
+  await form.page().keyboard.type(text);
+}
+
+// The accessible name of the element that has the focus.
+export function focusedName(page) {
+  return page.evaluate(() => {
+    const element = document.activeElement;
+    return element.labels?.[0]?.textContent ?? element.getAttribute('aria-label') ?? element.textContent;
+  });
+}
+
+// Presses Alt with a letter through the browser's input pipeline. Chromium
+// finds access keys by the text a key types, which playwright's keyboard
+// leaves out for a key held with Alt; the protocol's key events carry it.
+export async function pressAccessKey(page, letter) {
+  const cdp = await page.context().newCDPSession(page);
+  const code = `Key${letter.toUpperCase()}`;
+  const key = { modifiers: 1, key: letter, code, windowsVirtualKeyCode: letter.toUpperCase().charCodeAt(0) };
+  await cdp.send('Input.dispatchKeyEvent', { ...key, type: 'keyDown', text: letter, unmodifiedText: letter });
+  await cdp.send('Input.dispatchKeyEvent', { ...key, type: 'keyUp' });
+  await cdp.detach();
 }
