@@ -53,5 +53,5 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     if (error.code !== 'EADDRINUSE') throw error;
     return startServer(folder, 0);
   });
-  console.log(`La página está en http://127.0.0.1:${server.address().port}/ (Ctrl+C la detiene)`);
+  console.log(`Serving the page at http://127.0.0.1:${server.address().port}/ (Ctrl+C stops)`);
 }
