@@ -170,6 +170,7 @@ function wireTabs() {
   return panelOf(linked);
 }
 
+const shownPanel = wireTabs();
 try {
   const keys = await loadKeyModule(new URL('keys.wasm', import.meta.url));
   for (const list of document.querySelectorAll('.state')) {
@@ -177,8 +178,7 @@ try {
     list.selectedIndex = -1;  // no state until the user picks one
   }
   for (const form of document.forms) wireForm(keys, form);
-  const shownPanel = wireTabs();
-  shownPanel.querySelector('.name').focus();
+  if (!document.activeElement || document.activeElement === document.body) shownPanel.querySelector('.name').focus();
 } catch (error) {
   for (const status of document.querySelectorAll('.status')) {
     status.textContent = 'No se pudo cargar el cálculo de las claves; vuelva a abrir la página.';
