@@ -32,7 +32,15 @@ packages=(
   lintian devscripts man-db weston qt6-wayland qt6-qpa-plugins
   # Instructions per key (bench/core_instructions.sh).
   valgrind
+  # The web page: clang 14's WebAssembly target with its C library, C++
+  # runtime and linker; node serves the page and runs its tests, which drive
+  # Debian's chromium (the npm packages they use come from web/package-lock.json).
+  wasi-libc libc++-14-dev-wasm32 libclang-rt-14-dev-wasm32 lld-14 chromium
 )
+# node and npm may come from outside Debian's packages; Debian's only when
+# there are none.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
