@@ -7,12 +7,15 @@
 #   bench/startup_bench.sh [morvik|taldor]...   (both when none is named)
 #
 # RUNS (20) rounds per program, SETTLE_MS (300) wait after the map before
-# VmHWM is read, BUILD_DIR (build) where the binaries are.
+# VmHWM is read, BUILD_DIR (build) where the binaries are. With AGAINST=DIR
+# each program is measured against the same program of the build in DIR (an
+# earlier commit's, built in a worktree of its own) instead of its floor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${RUNS:-20}
 settle=${SETTLE_MS:-300}
 build=${BUILD_DIR:-build}
+against=${AGAINST:-}
 programs=("$@")
 [ ${#programs[@]} -gt 0 ] || programs=(morvik taldor)
 
@@ -41,34 +44,40 @@ measure() {  # label command...: appends one "ms kB" line to $work/label
   "$build/bench/startup_probe" "$settle" "$@" >>"$work/$label"
 }
 
-printf '%-14s %10s %8s %8s %10s\n' "" "median ms" "min ms" "max ms" "VmHWM kB"
+printf '%-16s %10s %8s %8s %10s\n' "" "median ms" "min ms" "max ms" "VmHWM kB"
 for program in "${programs[@]}"; do
   case "$program" in
-    morvik) binary=$build/curp/morvik floor=curp ;;
-    taldor) binary=$build/rfc/taldor floor=rfc ;;
+    morvik) binary=curp/morvik floor=curp ;;
+    taldor) binary=rfc/taldor floor=rfc ;;
     *) echo "usage: $0 [morvik|taldor]..." >&2; exit 2 ;;
   esac
+  if [ -n "$against" ]; then
+    reference=("$against/$binary") label="$program (AGAINST)"
+  else
+    reference=("$build/bench/startup_floor" "$floor") label="floor ($floor)"
+  fi
   # One launch each first, so that font caches and the page cache are warm.
-  "$build/bench/startup_probe" 0 "$binary" >/dev/null
-  "$build/bench/startup_probe" 0 "$build/bench/startup_floor" "$floor" >/dev/null
+  "$build/bench/startup_probe" 0 "$build/$binary" >/dev/null
+  "$build/bench/startup_probe" 0 "${reference[@]}" >/dev/null
   : >"$work/$program"
-  : >"$work/floor"
+  : >"$work/reference"
   for round in $(seq "$runs"); do
     if [ $((round % 2)) -eq 1 ]; then
-      measure "$program" "$binary"
-      measure floor "$build/bench/startup_floor" "$floor"
+      measure "$program" "$build/$binary"
+      measure reference "${reference[@]}"
     else
-      measure floor "$build/bench/startup_floor" "$floor"
-      measure "$program" "$binary"
+      measure reference "${reference[@]}"
+      measure "$program" "$build/$binary"
     fi
   done
   read -r pm pmin pmax < <(stats "$work/$program" 1)
-  read -r fm fmin fmax < <(stats "$work/floor" 1)
+  read -r fm fmin fmax < <(stats "$work/reference" 1)
   read -r pk _ _ < <(stats "$work/$program" 2)
-  read -r fk _ _ < <(stats "$work/floor" 2)
-  printf '%-14s %10s %8s %8s %10.0f\n' "$program" "$pm" "$pmin" "$pmax" "$pk"
-  printf '%-14s %10s %8s %8s %10.0f\n' "floor ($floor)" "$fm" "$fmin" "$fmax" "$fk"
+  read -r fk _ _ < <(stats "$work/reference" 2)
+  printf '%-16s %10s %8s %8s %10.0f\n' "$program" "$pm" "$pmin" "$pmax" "$pk"
+  printf '%-16s %10s %8s %8s %10.0f\n' "$label" "$fm" "$fmin" "$fmax" "$fk"
   awk -v pm="$pm" -v fm="$fm" -v pk="$pk" -v fk="$fk" -v p="$program" 'BEGIN {
-    printf "%-14s %10.3f %8s %8s %10.3f\n", p "/floor", pm / fm, "", "", pk / fk }'
+    printf "%-16s %10.3f %8s %8s %10.3f\n", p " ratio", pm / fm, "", "", pk / fk }'
 done
+[ -z "$against" ] || echo "AGAINST=$against"
 echo "$(nproc) cores, $runs rounds; VmHWM and the ratios are medians"

@@ -1,7 +1,7 @@
 // Both windows as a screen reader and a keyboard-only user meet them: every
 // control announces a Spanish name and description, its caption label is
-// linked to it, Tab reaches every control, and a key can be computed and
-// copied without the mouse.
+// linked to it, Tab reaches every control, the control with the focus shows
+// it, and a key can be computed and copied without the mouse.
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
@@ -40,6 +40,14 @@ QStringList InputControls(const QWidget& window) {
   }
   names.sort();
   return names;
+}
+
+// Presses Tab on the X server and waits until the focus has moved.
+void TabOnce(const QWidget& window) {
+  const QString from = FocusedControlName(window);
+  PressRealKeys({"Tab"});
+  if (!QTest::qWaitFor([&] { return FocusedControlName(window) != from; }))
+    qFatal("Tab did not move the focus from %s", qPrintable(from));
 }
 
 }  // namespace
@@ -142,6 +150,29 @@ class AccessibilityTest : public QObject {
     QCOMPARE(UrlsOpenedDuring([actions] { actions->doAction(QAccessibleActionInterface::pressAction()); }),
              QList<QUrl>{QUrl(QString::fromUtf8(LinkTarget))});
     QVERIFY(!FocusVisits(*window, 10, false).contains("lblweb"));
+  }
+
+  // Every control that takes the focus looks otherwise with it, the default
+  // button included: its picture with the focus, brought by Tab pressed on
+  // the X server, differs from its picture once Tab has moved the focus on.
+  void focusedControlShowsTheFocus_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("control");
+    for (const char* control : {"Txt(0)", "Txt(1)", "Txt(2)", "DtP", "CmbSexo", "CmbEnt", "CmdCalc", "txtCURP"})
+      QTest::addRow("morvik, %s", control) << "morvik" << control;
+    for (const char* control : {"Txt(0)", "Txt(1)", "Txt(2)", "DtP", "CmdGen", "TxtRFC"})
+      QTest::addRow("taldor, %s", control) << "taldor" << control;
+  }
+  void focusedControlShowsTheFocus() {
+    QFETCH(QString, program);
+    QFETCH(QString, control);
+    const auto window = MakeWindow(program);
+    QVERIFY(ShowActive(*window));
+    QWidget* shown = Find(*window, control);
+    while (FocusedControlName(*window) != control) TabOnce(*window);
+    const QImage focused = shown->grab().toImage();
+    TabOnce(*window);
+    QVERIFY(focused != shown->grab().toImage());
   }
 
   void curpFromTheKeyboardAlone() {

@@ -36,10 +36,6 @@ Person PersonFor(const QString& program) {
   return {{"robledo", QString::fromUtf8("muñoz"), "elvira", "09031987"}, "ROME-870309-M-JC-BXL-0-7"};
 }
 
-QString ResultBoxName(const QString& program) {
-  return program == QLatin1String("taldor") ? "TxtRFC" : "txtCURP";
-}
-
 // Fills in the window for person, with the focus coming back into Txt(box)
 // by a click and the cursor at the end of its text.
 void FillIn(QWidget& window, const QString& program, const Person& person, int box) {

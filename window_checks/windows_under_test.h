@@ -16,4 +16,9 @@ inline std::unique_ptr<KeyWindow> MakeWindow(const QString& program) {
   qFatal("no window for program %s", qPrintable(program));
 }
 
+// The name of the box that shows program's key.
+inline QString ResultBoxName(const QString& program) {
+  return program == QLatin1String("taldor") ? QStringLiteral("TxtRFC") : QStringLiteral("txtCURP");
+}
+
 }  // namespace claves::testing

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "build_settings.h"
+#include "focus_ring_style.h"
 #include "spanish_locale.h"
 
 namespace claves {
@@ -11,6 +12,7 @@ void SetUpApplication(QApplication& app) {
   QApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
   // The environment's locale is not used: the windows are Spanish everywhere.
   UseSpanishMexico(app);
+  QApplication::setStyle(new FocusRingStyle);
 }
 
 }  // namespace claves

@@ -59,7 +59,16 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
   // The wheel reaches the picker only once it has the focus.
   setFocusPolicy(Qt::StrongFocus);
   lineEdit()->installEventFilter(this);
-  calendarWidget()->window()->installEventFilter(this);
+}
+
+// The calendar's popup is made when it first opens, not with the picker:
+// making it loads image plugins and icon engines for its arrows, which the
+// program's start need not wait for. It is watched from just before it shows.
+void DatePicker::childEvent(QChildEvent* event) {
+  QDateEdit::childEvent(event);
+  if (event->type() == QEvent::ChildPolished && event->child()->isWidgetType() &&
+      static_cast<QWidget*>(event->child())->isWindow())
+    event->child()->installEventFilter(this);
 }
 
 bool DatePicker::focusNextPrevChild(bool next) { return QWidget::focusNextPrevChild(next); }
@@ -124,7 +133,7 @@ bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
       default:
         break;
     }
-  } else if (watched == calendarWidget()->window()) {
+  } else {  // the calendar's popup
     // Walking the calendar sets the date as it goes, and QDateEdit takes the
     // last date walked to as the one to go back to; Escape goes back to the
     // date held when the calendar opened.

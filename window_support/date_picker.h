@@ -35,6 +35,7 @@ class DatePicker : public QDateEdit {
   // A click into the text ends the typing: the next digit starts in the
   // section clicked. Escape in the calendar keeps the date it opened on.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void childEvent(QChildEvent* event) override;
   // Stepping (arrow keys, wheel, the arrows' buttons) ends the typing, so
   // that the next digit starts from the stepped date.
   void stepBy(int steps) override;

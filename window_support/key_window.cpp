@@ -1,8 +1,10 @@
 #include "key_window.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include "banner.h"
 #include "twips.h"
@@ -33,7 +35,10 @@ bool KeyWindow::event(QEvent* event) {
   // A window manager activates a newly shown window; without one the window
   // would take keys but never the focus, so that no control saw itself
   // entered or left. Asking for it is harmless where a manager decides.
-  if (event->type() == QEvent::Show) activateWindow();
+  if (event->type() == QEvent::Show) {
+    activateWindow();
+    windowHandle()->installEventFilter(this);
+  }
   const bool placed = event->type() == QEvent::Move || event->type() == QEvent::Show ||
                       event->type() == QEvent::WindowActivate;
   if (placed && !frameCentred_ && windowHandle() && !windowHandle()->frameMargins().isNull()) {
@@ -43,6 +48,40 @@ bool KeyWindow::event(QEvent* event) {
     windowHandle()->setFramePosition(CentredPosition(screen()->availableGeometry(), frameSize));
   }
   return handled;
+}
+
+// The window system reports its states to the native window, before the
+// dialog hears of them.
+bool KeyWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::WindowStateChange) {
+    LeaveMaximisedState(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+// Some window systems maximise a window of fixed size all the same: Qt's own
+// title bar on Wayland draws a maximise button whatever the window asks, and
+// weston's desktop shell maximises on it or on its keyboard shortcut. The
+// window asks at once to be normal again. On Wayland that is not enough: once
+// the compositor holds the window maximised, every frame drawn must fill the
+// screen, or the compositor ends the program, and the compositor does not
+// answer a request to leave that state until a frame has been drawn. So the
+// window draws nothing more and, once the window system's event is handled,
+// is shown anew as a window of its own size; what the controls hold stays.
+// Only a change into the maximised state is undone, so that a window system
+// that keeps its windows maximised gets the window shown anew once, not
+// again and again.
+void KeyWindow::LeaveMaximisedState(Qt::WindowStates oldState) {
+  QWindow* native = windowHandle();
+  if (!(native->windowStates() & Qt::WindowMaximized) || (oldState & Qt::WindowMaximized)) return;
+  native->setWindowStates(native->windowStates() & ~Qt::WindowMaximized);
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+  setUpdatesEnabled(false);
+  QMetaObject::invokeMethod(this, [this] {
+    hide();
+    show();
+    setUpdatesEnabled(true);
+  }, Qt::QueuedConnection);
 }
 
 // QDialog closes on Escape; these windows close only from the title bar.

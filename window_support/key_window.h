@@ -1,7 +1,8 @@
 // The frame both windows share: a fixed-size dialog without minimise or
 // maximise buttons, centred on the screen's available area, title bar and
-// borders included, with the shared icon and banner. Enter presses the
-// default button; Escape does nothing.
+// borders included, with the shared icon and banner. A maximise that the
+// window system makes all the same is undone. Enter presses the default
+// button; Escape does nothing.
 #pragma once
 
 #include <QDialog>
@@ -17,9 +18,12 @@ class KeyWindow : public QDialog {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void LeaveMaximisedState(Qt::WindowStates oldState);
+
   bool frameCentred_ = false;
 };
 

@@ -126,14 +126,16 @@ void ResultBox::paintEvent(QPaintEvent*) {
 
 // The mouse selects by the positions drawn here, not by QLineEdit's own
 // layout, which places right-to-left text elsewhere. A press starts a
-// selection (Shift+press extends it), dragging extends it, a double click
-// selects a word and a third click the whole text, as in any text box.
+// selection (Shift+press extends it) and dragging extends it, as in any text
+// box; a double click selects the whole key, whose dashes would split it into
+// words, and a third click the whole text.
 void ResultBox::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {
     QLineEdit::mousePressEvent(event);
     return;
   }
   event->accept();
+  keyHeldByDoubleClick_ = false;
   if (sinceDoubleClick_.isValid() && sinceDoubleClick_.elapsed() < QApplication::doubleClickInterval()) {
     sinceDoubleClick_.invalidate();
     selectAll();
@@ -150,29 +152,29 @@ void ResultBox::mousePressEvent(QMouseEvent* event) {
   setSelection(anchor_, position - anchor_);
 }
 
+// While the button that double-clicked is held, the key stays selected: a
+// hand that shakes a pixel does not shrink it.
 void ResultBox::mouseMoveEvent(QMouseEvent* event) {
   if (!(event->buttons() & Qt::LeftButton)) {
     QLineEdit::mouseMoveEvent(event);
     return;
   }
   event->accept();
-  setSelection(anchor_, PositionAt(event->position().toPoint()) - anchor_);
+  if (!keyHeldByDoubleClick_) setSelection(anchor_, PositionAt(event->position().toPoint()) - anchor_);
 }
 
+// The key starts after the spaces that pad a short one.
 void ResultBox::mouseDoubleClickEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) {
     QLineEdit::mouseDoubleClickEvent(event);
     return;
   }
   event->accept();
-  QTextLayout layout(text(), font(), this);
-  const int position = PositionAt(event->position().toPoint());
-  const int start = layout.previousCursorPosition(layout.nextCursorPosition(position, QTextLayout::SkipWords),
-                                                  QTextLayout::SkipWords);
-  int end = layout.nextCursorPosition(start, QTextLayout::SkipWords);
-  while (end > position && text()[end - 1].isSpace()) --end;
-  anchor_ = start;
-  setSelection(start, end - start);
+  const QString shown = text();
+  int start = 0;
+  while (start < shown.size() && shown[start] == u' ') ++start;
+  setSelection(start, static_cast<int>(shown.size()) - start);
+  keyHeldByDoubleClick_ = true;
   sinceDoubleClick_.start();
 }
 

@@ -1,7 +1,8 @@
 // The box that shows a key: the user can focus it, select and copy, but only
 // the window's calculate handler changes its text. The key is always drawn
 // left to right, in the order of its characters, whatever their direction;
-// its menu and Ctrl+Shift+C copy the bare key, without the mask.
+// a double click selects the whole key; its menu and Ctrl+Shift+C copy the
+// bare key, without the mask.
 #pragma once
 
 #include <QElapsedTimer>
@@ -40,6 +41,7 @@ class ResultBox : public QLineEdit {
   std::u16string_view mask_;
   QAction* copyBareKey_;
   int anchor_ = 0;
+  bool keyHeldByDoubleClick_ = false;
   QElapsedTimer sinceDoubleClick_;
 };
 

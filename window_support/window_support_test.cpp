@@ -296,37 +296,6 @@ class WindowSupportTest : public QObject {
     QCOMPARE(box->text(), shown);
   }
 
-  // A double click selects the group under the pointer, a third click the
-  // whole text, as in any text box.
-  void resultBoxSelectsAGroupOnDoubleClick_data() {
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("length");
-    QTest::newRow("date of a plain key") << "ROME-870309-M-JC-BXL-0-7" << 5 << 6;
-    QTest::newRow("consonants of a plain key") << "ROME-870309-M-JC-BXL-0-7" << 17 << 3;
-    QTest::newRow("date after a Hebrew letter") << Units(u"ROM\u05D2-870309-M-JC-BXL-0-4") << 5 << 6;
-  }
-  void resultBoxSelectsAGroupOnDoubleClick() {
-    QFETCH(QString, shown);
-    QFETCH(int, start);
-    QFETCH(int, length);
-    auto* box = new ResultBox(CurpMask, nullptr);
-    TestWindow w(box);
-    box->resize(257, 21);
-    const QImage blank = box->grab().toImage();
-    const auto inkEnd = [&](int characters) {
-      box->setText(shown.left(characters));
-      return RightmostInk(box->grab().toImage(), blank);
-    };
-    const QPoint inGroup((inkEnd(start) + inkEnd(start + length)) / 2, 10);
-    box->setText(shown);
-    QVERIFY(w.Show());
-    QTest::mouseDClick(box, Qt::LeftButton, Qt::NoModifier, inGroup);
-    QCOMPARE(box->selectedText(), shown.mid(start, length));
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, inGroup);
-    QCOMPARE(box->selectedText(), shown);
-  }
-
   // The bare key, whatever is selected: no dashes, no leading spaces, and
   // nothing at all (the clipboard as it was) for the bare mask.
   void resultBoxCopiesTheBareKey_data() {
