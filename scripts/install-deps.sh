@@ -49,11 +49,12 @@ sudo=""
 
 # apt_get ARGUMENT...: apt-get, waiting while another apt or dpkg job holds
 # its lock. DPkg::Lock::Timeout waits for dpkg's lock only; "apt-get update"
-# fails at once on the lock of the package lists, so it is tried again.
+# fails at once on the lock of the package lists, so it is tried again. Its
+# messages are read in English (LC_ALL=C).
 apt_get() {
   local errors deadline=$((SECONDS + 1800)) said=""
   errors=$(mktemp)
-  until DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=600 "$@" 2>"$errors"; do
+  until $sudo env LC_ALL=C DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@" 2>"$errors"; do
     if ! grep -q 'Could not get lock' "$errors" || [ $SECONDS -ge $deadline ]; then
       cat "$errors" >&2
       rm -f "$errors"
