@@ -17,15 +17,17 @@ version=$(dpkg-parsechangelog -S Version)
 upstream=${version%-*}
 tree=$build/$name-$upstream
 
-# The copy's folders get the usual permissions whatever the caller's umask,
-# so that the source package comes out the same.
-umask 022
 # What an earlier build here left: its copy of the source and its packages.
 rm -rf "$tree" "$build/${name}"_* "$build/${name}"-*_* "$build/build.log"
-mkdir -p "$tree"
-git ls-files -z --cached --others --exclude-standard |
-  while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
-  tar --null --files-from=- -cf - | tar -xf - -C "$tree"
+# The copy's folders get the usual permissions whatever the caller's umask,
+# so that the source package comes out the same.
+(
+  umask 022
+  mkdir -p "$tree"
+  git ls-files -z --cached --others --exclude-standard |
+    while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+    tar --null --files-from=- -cf - | tar -xf - -C "$tree"
+)
 
 # The release tarball holds the programs' source without debian/, which the
 # source package adds. It gives the same bytes for the same files, whenever
