@@ -16,6 +16,7 @@ source "$(dirname "$0")/test_support.sh"
 build=$1 scratch=$2
 root=$scratch/root
 unpack "$(the_package "$build")" "$root"
+tree=$(the_build_tree "$build")
 
 compile_flags=(-D_FORTIFY_SOURCE=2 -fstack-protector-strong -fstack-clash-protection -fcf-protection)
 link_flags=(-Wl,-z,relro -Wl,-z,now)
@@ -30,7 +31,7 @@ while read -r program; do
     ! grep -qF " $section " <<<"$sections" || fail "$program keeps its $section section"
   done
 
-  ninja -C "$build" -t commands "$program" >"$scratch/commands"
+  ninja -C "$tree" -t commands "$program" >"$scratch/commands"
   compiles=0 links=0
   while read -r command; do
     [[ $command == *"/c++ "* ]] || continue
@@ -40,7 +41,7 @@ while read -r program; do
         [[ " $command " == *" $flag "* ]] || fail "built without $flag: $command"
       done
       object=$(sed -E 's/.* -o ([^ ]+\.o) .*/\1/' <<<"$command")
-      readelf --notes "$build/$object" | grep -q 'x86 feature: IBT, SHSTK' ||
+      readelf --notes "$tree/$object" | grep -q 'x86 feature: IBT, SHSTK' ||
         fail "$object has no CET mark"
     else
       links=$((links + 1))

@@ -15,7 +15,8 @@ function(install_compressed source destination)
   if(arg_RENAME)
     set(name ${arg_RENAME})
   endif()
-  set(work ${CMAKE_CURRENT_BINARY_DIR}/compressed)
+  # One folder per destination: pages of one name in two languages.
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/compressed/${destination})
   add_custom_command(OUTPUT ${work}/${name}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${work}
     COMMAND ${CMAKE_COMMAND} -E copy ${source} ${work}/${name}
@@ -28,10 +29,17 @@ function(install_compressed source destination)
   install(FILES ${work}/${name}.gz DESTINATION ${destination})
 endfunction()
 
-# install_man_page(PAGE): installs the man page PAGE, such as morvik.1,
-# compressed into the man directory of its section.
+# install_man_page(PAGE [LANGUAGE CODE]): installs the man page PAGE, such as
+# morvik.1, compressed into the man directory of its section: the English
+# one, or with LANGUAGE (es) that language's, where man finds it for users
+# of that language.
 function(install_man_page page)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "LANGUAGE" "")
   get_filename_component(extension ${page} LAST_EXT)
   string(SUBSTRING "${extension}" 1 1 section)
-  install_compressed(${page} ${CMAKE_INSTALL_MANDIR}/man${section})
+  set(directory ${CMAKE_INSTALL_MANDIR})
+  if(arg_LANGUAGE)
+    string(APPEND directory /${arg_LANGUAGE})
+  endif()
+  install_compressed(${page} ${directory}/man${section})
 endfunction()

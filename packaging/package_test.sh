@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks the Debian package that scripts/package.sh built: its version and
 # dependencies; unpacked into a scratch root with dpkg -x, its documentation
-# (copyright, changelog, a clean man page per program), each program's
-# --help, --version and usage error with no display, and each desktop
-# entry's program, which must map its window on the X server and keep
-# running.
+# (copyright, changelog, a clean man page per program in English and in
+# Spanish), each program's --help, --version and usage error with no
+# display, each desktop entry's program and icons; then the package's own
+# installed-package tests (debian/tests/), run against the unpacked root:
+# claves on a small list, and both windows started on an X server.
 # Usage: package_test.sh PACKAGE_BUILD_DIR VERSION SCRATCH_DIR
 set -euo pipefail
 source "$(dirname "$0")/test_support.sh"
@@ -15,7 +16,9 @@ deb=$(the_package "$build")
 root=$scratch/root
 unpack "$deb" "$root"
 
-[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version is $(dpkg-deb -f "$deb" Version)"
+# The package's version is the programs' with the Debian revision after it.
+package_version=$(dpkg-deb -f "$deb" Version)
+[ "${package_version%-*}" = "$version" ] || fail "the package's version $package_version is not the programs' $version"
 # Read off the binaries by dpkg-shlibdeps, and named by the package: the X11
 # platform plugin, Qt's Spanish texts and the fonts of the layout.
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -29,36 +32,43 @@ done
   fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)', not qt6-wayland"
 
 # Documentation: the machine-readable copyright file with the licence that
-# the AppStream metainfo declares, and the changelog, whose latest entry is
-# this version.
+# the AppStream metainfo declares (Debian names the MIT licence Expat), the
+# programs' changes (CHANGELOG.md) with this version's, and the package's,
+# whose latest entry is this package.
 doc=$root/usr/share/doc/$(dpkg-deb -f "$deb" Package)
 copyright=$doc/copyright
 [ -f "$copyright" ] || fail "no $copyright"
 head -n1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
   fail "the copyright file is not in the machine-readable format"
-licence=$(sed -n 's/^License: //p' "$copyright" | sort -u)
+licence=$(awk '$0 == "Files: *" { files = 1; next } files && /^License: / { print $2; exit }' "$copyright")
+[ "$licence" = Expat ] || fail "copyright gives the programs the licence '$licence', not Expat"
 for metainfo in "$root"/usr/share/metainfo/*.metainfo.xml; do
   declared=$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$metainfo")
-  [ "$licence" = "$declared" ] || fail "copyright says '$licence', $(basename "$metainfo") '$declared'"
+  [ "$declared" = MIT ] || fail "$(basename "$metainfo") declares '$declared', not MIT"
 done
-[ -f "$doc/changelog.gz" ] || fail "no $doc/changelog.gz"
-latest=$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version)
-[ "$latest" = "$version" ] || fail "the changelog's latest entry is $latest"
+zgrep -q "^## $version " "$doc/changelog.gz" || fail "$doc/changelog.gz has no entry for $version"
+latest=$(zcat "$doc/changelog.Debian.gz" | dpkg-parsechangelog -l - -S Version)
+[ "$latest" = "$package_version" ] || fail "changelog.Debian.gz's latest entry is $latest"
 
-# Every program: a man page that man reads without a warning, and that
-# documents --help and --version; those two answer with no display at all,
-# and an unknown option is a usage error.
+# Every program: a man page in English and one in Spanish that man reads
+# without a warning, and that document --help and --version; those two
+# answer with no display at all, and an unknown option is a usage error.
 no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/$program" "$@" </dev/null; }
 programs "$root" >"$scratch/programs"
 [ -s "$scratch/programs" ] || fail "the package installs no program"
 while read -r program; do
-  page=$root/usr/share/man/man1/$program.1.gz
-  [ -f "$page" ] || fail "$program has no man page"
-  text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$scratch/man.err")
-  [ ! -s "$scratch/man.err" ] || fail "man warns about $program.1: $(cat "$scratch/man.err")"
-  for option in --help --version; do
-    [[ $text == *"$option"* ]] || fail "$program.1 does not document $option"
+  for language in "" es/; do
+    page=$root/usr/share/man/${language}man1/$program.1.gz
+    [ -f "$page" ] || fail "$program has no man page ${language}man1/$program.1.gz"
+    text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$scratch/man.err")
+    [ ! -s "$scratch/man.err" ] || fail "man warns about ${language}man1/$program.1: $(cat "$scratch/man.err")"
+    for option in --help --version; do
+      [[ $text == *"$option"* ]] || fail "${language}man1/$program.1 does not document $option"
+    done
   done
+  # The English page in man1, the Spanish one under es/.
+  zgrep -q '^\.SH NAME$' "$root/usr/share/man/man1/$program.1.gz" || fail "man1/$program.1 is not in English"
+  zgrep -q '^\.SH NOMBRE$' "$root/usr/share/man/es/man1/$program.1.gz" || fail "es/man1/$program.1 is not in Spanish"
 
   no_display --help >"$scratch/out" 2>"$scratch/err" || fail "$program --help exited $?"
   [ -s "$scratch/out" ] && [ ! -s "$scratch/err" ] || fail "$program --help: $(cat "$scratch/out" "$scratch/err")"
@@ -89,27 +99,9 @@ while read -r entry; do
   [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable $icon"
 done <"$scratch/entries"
 
-# starts PROGRAM CLASS: the program maps a window of the WM_CLASS that its
-# desktop entry's StartupWMClass names, and keeps running.
-starts() {
-  local program=$1 class=$2 pid window="" i
-  "$root/usr/bin/$program" </dev/null &
-  pid=$!
-  for i in $(seq 50); do
-    window=$(xwininfo -root -tree | grep -F "(\"$class\" " | awk '{print $1}' | head -n1 || true)
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || fail "$program ended before showing its window"
-    sleep 0.2
-  done
-  [ -n "$window" ] || { kill "$pid"; fail "$program showed no window of class $class"; }
-  xwininfo -id "$window" | grep -q 'Map State: IsViewable' || { kill "$pid"; fail "$program's window is not mapped"; }
-  sleep 1
-  kill -0 "$pid" 2>/dev/null || fail "$program ended after showing its window"
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  echo "$program starts from the package"
-}
-while read -r entry; do
-  exec=$(desktop_key "$entry" Exec)
-  starts "${exec%% *}" "$(desktop_key "$entry" StartupWMClass)"
-done <"$scratch/entries"
+# The package's own installed-package tests (those that autopkgtest runs on
+# the installed package), on the unpacked programs.
+tests=$(dirname "$(the_build_tree "$build")")/debian/tests
+for test in $(sed -n 's/^Tests: //p' "$tests/control"); do
+  PATH=$root/usr/bin:$PATH "$tests/$test" || fail "debian/tests/$test failed"
+done

@@ -1,16 +1,47 @@
-# Sourced by the package's tests: finding the package that scripts/package.sh
-# built, unpacking it, and failing with a message.
+# Sourced by the package's tests: finding what scripts/package.sh built,
+# unpacking it, and failing with a message. Where there is no
+# dpkg-buildpackage there is no package, and the test is skipped (77).
 
+if ! command -v dpkg-buildpackage >/dev/null; then
+  echo "SKIP: no dpkg-buildpackage here (not a Debian system), so no package to build or test"
+  exit 77
+fi
+
+# Standard error, so that a failure inside $(...) is still seen.
 fail() {
-  echo "FAIL: $*"
+  echo "FAIL: $*" >&2
   exit 1
 }
 
-# the_package BUILD_DIR: prints the path of the one package in BUILD_DIR.
+# the_one WHAT FILE...: prints FILE when it is the only one given and is
+# there.
+the_one() {
+  local what=$1
+  shift
+  [ $# -eq 1 ] && [ -e "$1" ] || fail "expected one $what, found: $*"
+  echo "$1"
+}
+
+# the_package BUILD_DIR: the binary package with the programs (not the one
+# with their debugging symbols).
 the_package() {
-  local debs=("$1"/*.deb)
-  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one package in $1, found: ${debs[*]}"
-  echo "${debs[0]}"
+  local deb debs=()
+  for deb in "$1"/*.deb; do
+    [[ $deb == *-dbgsym_* ]] || debs+=("$deb")
+  done
+  the_one "binary package in $1" "${debs[@]}"
+}
+
+# the_changes BUILD_DIR: the .changes file of the build, which names the
+# source package and every binary package.
+the_changes() {
+  the_one ".changes file in $1" "$1"/*.changes
+}
+
+# the_build_tree BUILD_DIR: the CMake build folder inside the copy of the
+# source that the package was built in.
+the_build_tree() {
+  the_one "build tree in $1" "$1"/*-*/obj-*
 }
 
 # unpack DEB ROOT: a fresh copy of the package's files under ROOT.

@@ -23,13 +23,13 @@ packages=(
   # The fuzz targets: clang 14 with libFuzzer and the sanitizer runtimes.
   clang-14 libclang-rt-14-dev
   # Packaging: the validators of the desktop entries and the AppStream
-  # metainfo, dpkg-shlibdeps and dpkg-buildflags for the package's
-  # dependencies and hardening flags, and the X tools with which the package
-  # test finds the installed programs' windows.
-  desktop-file-utils appstream dpkg-dev file x11-utils
+  # metainfo, dpkg-buildpackage with debhelper for the package, and the X
+  # tools with which the package test finds the installed programs' windows.
+  desktop-file-utils appstream dpkg-dev debhelper file x11-utils
   # The package's tests: lintian, hardening-check (devscripts), man for its
-  # pages' warnings, and weston with Qt's Wayland plugin for the Wayland start.
-  lintian devscripts man-db weston qt6-wayland qt6-qpa-plugins
+  # pages' warnings, weston with Qt's Wayland plugin for the Wayland start,
+  # and diffoscope to show how two builds differ.
+  lintian devscripts man-db weston qt6-wayland qt6-qpa-plugins diffoscope-minimal
   # Instructions per key (bench/core_instructions.sh).
   valgrind
   # The web page: clang 14's WebAssembly target with its C library, C++
@@ -42,14 +42,43 @@ packages=(
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
 
+# A package counts as installed once it is configured, even while triggers
+# that it set off or waits for are still to run (man-db's, for one, after
+# another apt job).
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+  case $status in
+    installed | triggers-pending | triggers-awaited) ;;
+    *) missing+=("$p") ;;
+  esac
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+# apt_get ARGUMENT...: apt-get, waiting while another apt or dpkg job holds
+# its lock. DPkg::Lock::Timeout waits for dpkg's lock only; "apt-get update"
+# fails at once on the lock of the package lists, so it is tried again. Its
+# messages are read in English (LC_ALL=C).
+apt_get() {
+  local errors deadline=$((SECONDS + 1800)) said=""
+  errors=$(mktemp)
+  until $sudo env LC_ALL=C DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@" 2>"$errors"; do
+    if ! grep -q 'Could not get lock' "$errors" || [ $SECONDS -ge $deadline ]; then
+      cat "$errors" >&2
+      rm -f "$errors"
+      return 1
+    fi
+    [ -n "$said" ] || echo "install-deps.sh: another apt job holds the lock; waiting" >&2
+    said=yes
+    sleep 2
+  done
+  cat "$errors" >&2
+  rm -f "$errors"
+}
+
 echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"
