@@ -57,7 +57,7 @@ QString FromUtf16(std::u16string_view text) {
   return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
-std::u16string Capitals(const QString& text) { return TextInCapitals(text).toStdU16String(); }
+std::u16string Capitals(const QString& text) { return TextInCapitals(text.toStdU16String()); }
 
 QCommandLineOption ValueOption(const char* name, const char* valueName) {
   return QCommandLineOption(QString::fromLatin1(name), QString(), QString::fromLatin1(valueName));

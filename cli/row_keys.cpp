@@ -18,7 +18,7 @@ std::u16string Capitals(std::u16string text) {
   const bool capitalsAlready =
       std::none_of(text.begin(), text.end(), [](char16_t c) { return c >= 0x80 || (c >= u'a' && c <= u'z'); });
   if (capitalsAlready) return text;
-  return TextInCapitals(QString::fromStdU16String(text)).toStdU16String();
+  return TextInCapitals(text);
 }
 
 void AddProblem(std::u16string& problems, std::u16string_view problem) {
