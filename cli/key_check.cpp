@@ -120,6 +120,17 @@ KeyCheck CheckPersonRfc(std::u16string_view key) {
 
 }  // namespace
 
+std::u16string ComputedKeyFault(std::u16string_view key, KeyKind kind) {
+  const bool curp = kind == KeyKind::Curp;
+  const std::size_t length = curp ? CurpLength : PersonRfcLength;
+  if (key.size() != length) {
+    return u"tiene " + Number(key.size()) + u" caracteres y " + (curp ? u"una CURP" : u"el RFC de una persona") +
+           u" tiene " + Number(length);
+  }
+  const KeyCheck check = CheckKey(key);
+  return check.verdict == KeyVerdict::Valid ? u"" : check.reason;
+}
+
 std::u16string BareKey(std::u16string_view typed) {
   const bool dashed = typed.find(u'-') != std::u16string_view::npos;
   if (dashed) {

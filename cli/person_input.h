@@ -1,5 +1,5 @@
-// The birth date, sex and state of birth as a person's data give them in
-// text, on the command line or in a list: read into what the key routines take.
+// The birth date, sex and state of birth as people write them, on the
+// command line or in a list: read into what the key routines take.
 #pragma once
 
 #include <chrono>
@@ -9,22 +9,38 @@
 
 namespace claves {
 
-// ParseBirthDate() reads "AAAA-MM-DD" or "DD/MM/AAAA" (day and month of one
-// or two digits, as spreadsheets write them), spaces around allowed; a real
-// date from 1601 to 9999, or nothing.
+// ParseBirthDate() reads a date in any form the windows' date picker reads
+// (09/03/1987, 9-3-87, 09031987, 1987-03-09, ...), with a time of day after
+// it as spreadsheets write one ("1987-03-09 00:00:00", "09/03/1987 0:00"),
+// blanks around allowed: the real date from 1601 to 9999 that it writes, or
+// nothing. A day the month lacks is no date.
 std::optional<std::chrono::year_month_day> ParseBirthDate(std::u16string_view text);
 
-// ParseSexCode() gives "H" or "M" for a text in capitals that is H or M,
-// spaces around allowed; nothing for any other text.
-std::optional<std::u16string> ParseSexCode(std::u16string_view capitals);
+// BirthDateProblem() says, in Spanish, why text gives no birth date:
+// "la fecha «...» no existe", and so on.
+std::u16string BirthDateProblem(std::u16string_view text);
 
-// ParseStateCode() gives the two-letter code of a text in capitals that is a
-// code of the state list ("JC") or one of its entries ("JC: JALISCO"), spaces
-// around allowed; the empty code for a blank text; nothing otherwise.
-std::optional<std::u16string> ParseStateCode(std::u16string_view capitals);
+// ParseSexCode() gives "H" or "M" for H, M, hombre, mujer, masculino or
+// femenino, in any case, accents optional, blanks around allowed; nothing
+// for any other text.
+std::optional<std::u16string> ParseSexCode(std::u16string_view text);
+
+// ParseStateCode() gives the two-letter code of the entry of the state list
+// that text names (its code, its name, its whole text or an alias, in any
+// case, accents optional), the empty code for a blank text, nothing for
+// any other text.
+std::optional<std::u16string> ParseStateCode(std::u16string_view text);
 
 // IsStateCode() tells whether code is exactly the two-letter code of an
 // entry of the state list.
 bool IsStateCode(std::u16string_view code);
+
+// WithoutAccents() is text with Á, É, Í, Ó, Ú and Ü, and their small letters,
+// turned into the plain vowels; Ñ and every other character stay.
+std::u16string WithoutAccents(std::u16string_view text);
+
+// HoldsAccentedVowel() tells whether text holds one of the letters that
+// WithoutAccents() changes.
+bool HoldsAccentedVowel(std::u16string_view text);
 
 }  // namespace claves
