@@ -117,7 +117,29 @@ std::u16string Number(int n) {
 
 }  // namespace
 
+std::optional<DateFields> CommonDateFields(std::u16string_view text) {
+  const auto number = [text](std::size_t at, std::size_t digits) {
+    int n = 0;
+    for (std::size_t i = at; i < at + digits; ++i) {
+      if (!IsDigit(text[i])) return -1;
+      n = n * 10 + (text[i] - u'0');
+    }
+    return n;
+  };
+  if (text.size() != 10) return std::nullopt;
+  if (text[4] == u'-' && text[7] == u'-') {
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    if (year >= 0 && month >= 0 && day >= 0) return DateFields{day, month, year};
+  }
+  if (text[2] == u'/' && text[5] == u'/') {
+    const int day = number(0, 2), month = number(3, 2), year = number(6, 4);
+    if (year >= 0 && month >= 0 && day >= 0) return DateFields{day, month, year};
+  }
+  return std::nullopt;
+}
+
 std::optional<std::chrono::year_month_day> ParseBirthDate(std::u16string_view text) {
+  if (const auto common = CommonDateFields(text)) return ExactDate(*common);
   const auto fields = ReadDateText(WithoutTimeOfDay(text));
   if (!fields) return std::nullopt;
   return ExactDate(*fields);
@@ -141,6 +163,8 @@ std::u16string BirthDateProblem(std::u16string_view text) {
 }
 
 std::optional<std::u16string> ParseSexCode(std::u16string_view text) {
+  // Most lists write one letter: no folding.
+  if (text.size() == 1 && (text[0] == u'H' || text[0] == u'M')) return std::u16string(text);
   const std::u16string folded = FoldedForLookUp(WithoutBlanks(text));
   for (const SexWord& entry : SexWords) {
     if (folded == entry.word) return std::u16string(entry.code);
@@ -159,8 +183,14 @@ std::optional<std::u16string> ParseStateCode(std::u16string_view text) {
 }
 
 bool IsStateCode(std::u16string_view code) {
-  const auto& codes = StateCodes();
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
+  // Every code is two capital letters: one flag for each pair of them.
+  static const auto isCode = [] {
+    std::array<bool, 26 * 26> flags{};
+    for (const std::u16string& each : StateCodes()) flags[(each[0] - u'A') * 26 + (each[1] - u'A')] = true;
+    return flags;
+  }();
+  const auto capital = [](char16_t c) { return c >= u'A' && c <= u'Z'; };
+  return code.size() == 2 && capital(code[0]) && capital(code[1]) && isCode[(code[0] - u'A') * 26 + (code[1] - u'A')];
 }
 
 std::u16string WithoutAccents(std::u16string_view text) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "date_typing.h"
+
 namespace claves {
 
 // ParseBirthDate() reads a date in any form the windows' date picker reads
@@ -15,6 +17,11 @@ namespace claves {
 // blanks around allowed: the real date from 1601 to 9999 that it writes, or
 // nothing. A day the month lacks is no date.
 std::optional<std::chrono::year_month_day> ParseBirthDate(std::u16string_view text);
+
+// CommonDateFields() reads the two forms that most lists write, AAAA-MM-DD
+// and DD/MM/AAAA, without the general reader of the date forms: the same
+// fields as ReadDateText() gives them, nothing for any other text.
+std::optional<DateFields> CommonDateFields(std::u16string_view text);
 
 // BirthDateProblem() says, in Spanish, why text gives no birth date:
 // "la fecha «...» no existe", and so on.

@@ -157,11 +157,17 @@ void Utf8Validator::Feed(std::string_view bytes) {
 }
 
 void DecodeInto(std::u16string& out, std::string_view bytes, TextEncoding encoding) {
-  out.clear();
+  // ASCII, most of a list's text, is the same in every encoding: copied in
+  // one pass over room made once, up to the first other byte.
+  out.resize(bytes.size());
+  std::size_t ascii = 0;
+  for (; ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80; ++ascii) out[ascii] = bytes[ascii];
+  out.resize(ascii);
+  if (ascii == bytes.size()) return;
   if (encoding == TextEncoding::Windows1252) {
-    DecodeWindows1252(out, bytes);
+    DecodeWindows1252(out, bytes.substr(ascii));
   } else {
-    DecodeUtf8(out, bytes, IsUtf16(encoding));
+    DecodeUtf8(out, bytes.substr(ascii), IsUtf16(encoding));
   }
 }
 
