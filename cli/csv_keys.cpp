@@ -132,8 +132,6 @@ void ListKeys::ReadHeader(const CsvBatch& batch) {
   } else {
     output_ += line;
   }
-  first_ = batch;
-  first_->records.erase(first_->records.begin());
 }
 
 void ListKeys::Finish() {
@@ -183,11 +181,6 @@ std::vector<std::string> ListKeys::TakeNotes() {
 
 bool ListKeys::TakeBatch(CsvBatch& batch) {
   if (!headerRead_ || Failed()) return false;
-  if (first_) {
-    batch = std::move(*first_);
-    first_.reset();
-    return true;
-  }
   return reader_->TakeBatch(batch);
 }
 

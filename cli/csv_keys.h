@@ -70,7 +70,6 @@ class ListKeys {
   std::optional<Utf16ToWtf8> utf16_;
   std::string start_;  // the first bytes, until the header line is whole
   std::optional<CsvReader> reader_;
-  std::optional<CsvBatch> first_;  // the rows that came with the header
   bool headerRead_ = false, finished_ = false;
   ListLayout layout_;
   std::string output_;

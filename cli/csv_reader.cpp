@@ -99,12 +99,13 @@ bool CsvReader::Feed(std::string_view bytes) {
         ++line_;  // an unquoted line break follows no CR: that one ended the record
         state_ = p[i] == '\r' ? State::AfterCarriageReturn : State::RecordStart;
         ++i;
-        const bool full = current_.records.size() >= batchRows_ || at(i) >= batchBytes_;
+        const bool full = current_.records.size() >= (handedOut_ ? batchRows_ : 1) || at(i) >= batchBytes_;
         if (full) {
           current_.bytes.append(p + segment, i - segment);
           segment = i;
           const std::size_t fields = current_.fields.size(), records = current_.records.size();
           ready_.push_back(std::move(current_));
+          handedOut_ = true;
           current_ = CsvBatch();
           current_.bytes.reserve(ready_.back().bytes.size() + (ready_.back().bytes.size() >> 3));
           current_.fields.reserve(fields + (fields >> 3));

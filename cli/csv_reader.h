@@ -1,7 +1,8 @@
 // A CSV reader of our own, for lists of any length: it reads bytes in
 // pieces split anywhere and hands out batches of whole records, each field
 // and each record as a stretch of the batch's bytes, so that a record can be
-// written out again byte for byte.
+// written out again byte for byte. The first record, a list's header, comes
+// in a batch of its own, as soon as it is whole.
 //
 // The rules, those of RFC 4180 as spreadsheets write it: fields are
 // separated by the separator and records end at a line break (CR LF, LF or a
@@ -101,6 +102,7 @@ class CsvReader {
   std::deque<CsvBatch> ready_;
   std::uint64_t line_ = 1;
   bool lastWasCarriageReturn_ = false;  // the last byte of the last piece
+  bool handedOut_ = false;              // the first batch, the first record alone
   // The record and the field being read.
   std::uint64_t recordLine_ = 1, quoteLine_ = 1;
   std::uint32_t recordBegin_ = 0, fieldBegin_ = 0, recordFields_ = 0;
