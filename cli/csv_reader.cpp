@@ -156,6 +156,10 @@ bool CsvReader::Finish() {
   }
   if (state_ != State::RecordStart && state_ != State::AfterCarriageReturn) {
     const auto end = static_cast<std::uint32_t>(current_.bytes.size());
+    if (state_ == State::FieldStart) {  // a separator last: an empty field after it
+      fieldBegin_ = end;
+      fieldQuoted_ = false;
+    }
     EndField(end);
     EndRecord(end);
     state_ = State::RecordStart;

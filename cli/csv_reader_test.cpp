@@ -71,6 +71,7 @@ TEST(CsvReader, ReadsRecordsFieldsAndTheirLines) {
       {"CR LF, lone CR and LF alike", "a\r\nb\rc\nd", "1:[a] 2:[b] 3:[c] 4:[d] "},
       {"blank lines", "a\n\n\r\n\rb\n", "1:[a] 2:blank 3:blank 4:blank 5:[b] "},
       {"empty fields", ",,\n,\n", "1:[||] 2:[|] "},
+      {"a separator at the very end", "a,b\nc,\"d\",", "1:[a|b] 2:[c|d|] "},
       {"quoted separators and quotes", "\"a,b\",\"say \"\"hi\"\"\"\n", "1:[a,b|say \"hi\"] "},
       {"quoted line breaks move the lines on", "\"a\r\nb\",\"c\nd\re\"\nx\n", "1:[a\r\nb|c\nd\re] 5:[x] "},
       {"a CR at the end of a quoted field", "\"a\r\",b\nc\nd\n", "1:[a\r|b] 3:[c] 4:[d] "},
