@@ -47,19 +47,21 @@ std::u16string Number(std::size_t n) {
 // reason into problem. A valid key, the common case in a list, builds no
 // text.
 
-// The character at 1-based position is what fits says.
-bool Fits(std::u16string_view key, std::size_t position, bool (*fits)(char16_t), std::u16string_view what,
-          std::u16string& problem) {
+// The character at 1-based position is what fits says. The test is a
+// template parameter, so that it is inlined: a list checks two keys a row.
+template <bool (*fits)(char16_t)>
+bool Fits(std::u16string_view key, std::size_t position, std::u16string_view what, std::u16string& problem) {
   if (fits(key[position - 1])) return true;
   problem = u"el carácter " + Number(position) + u" (" + Quoted(key.substr(position - 1, 1)) + u") debería ser " +
             std::u16string(what);
   return false;
 }
 
-bool AllFit(std::u16string_view key, std::size_t first, std::size_t last, bool (*fits)(char16_t),
-            std::u16string_view what, std::u16string& problem) {
+template <bool (*fits)(char16_t)>
+bool AllFit(std::u16string_view key, std::size_t first, std::size_t last, std::u16string_view what,
+            std::u16string& problem) {
   for (std::size_t position = first; position <= last; ++position) {
-    if (!Fits(key, position, fits, what, problem)) return false;
+    if (!Fits<fits>(key, position, what, problem)) return false;
   }
   return true;
 }
@@ -96,11 +98,11 @@ bool IsSexLetter(char16_t c) { return c == u'H' || c == u'M'; }
 
 KeyCheck CheckCurp(std::u16string_view key) {
   std::u16string problem;
-  const bool shapeHolds = AllFit(key, 1, 4, IsCurpLetter, u"una letra", problem) && IsRealDate(key, problem) &&
-                          Fits(key, 11, IsSexLetter, u"H o M, el sexo", problem) && HoldsStateCode(key, problem) &&
-                          AllFit(key, 14, 16, IsCurpConsonant, u"una consonante", problem) &&
-                          Fits(key, 17, IsLetterOrDigit, u"una letra o un dígito", problem) &&
-                          Fits(key, 18, IsDigit, u"un dígito, el verificador", problem);
+  const bool shapeHolds = AllFit<IsCurpLetter>(key, 1, 4, u"una letra", problem) && IsRealDate(key, problem) &&
+                          Fits<IsSexLetter>(key, 11, u"H o M, el sexo", problem) && HoldsStateCode(key, problem) &&
+                          AllFit<IsCurpConsonant>(key, 14, 16, u"una consonante", problem) &&
+                          Fits<IsLetterOrDigit>(key, 17, u"una letra o un dígito", problem) &&
+                          Fits<IsDigit>(key, 18, u"un dígito, el verificador", problem);
   if (!shapeHolds) return Invalid(std::move(problem));
   const char16_t expected = CurpCheckDigit(key);
   if (key[17] != expected) {
@@ -113,9 +115,9 @@ KeyCheck CheckCurp(std::u16string_view key) {
 KeyCheck CheckPersonRfc(std::u16string_view key) {
   std::u16string problem;
   const bool shapeHolds =
-      AllFit(key, 1, 4, IsRfcLetter, u"una letra", problem) && IsRealDate(key, problem) &&
-      AllFit(key, 11, 12, IsHomoclaveSymbol, u"de la homoclave (1 a 9 o A a Z sin O)", problem) &&
-      Fits(key, 13, IsRfcCheckCharacter, u"un dígito o A, el verificador", problem);
+      AllFit<IsRfcLetter>(key, 1, 4, u"una letra", problem) && IsRealDate(key, problem) &&
+      AllFit<IsHomoclaveSymbol>(key, 11, 12, u"de la homoclave (1 a 9 o A a Z sin O)", problem) &&
+      Fits<IsRfcCheckCharacter>(key, 13, u"un dígito o A, el verificador", problem);
   if (!shapeHolds) return Invalid(std::move(problem));
   const char16_t expected = RfcCheckCharacter(key.substr(0, 12));
   if (key[12] != expected) {

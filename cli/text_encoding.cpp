@@ -1,5 +1,6 @@
 #include "text_encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -157,13 +158,17 @@ void Utf8Validator::Feed(std::string_view bytes) {
 }
 
 void DecodeInto(std::u16string& out, std::string_view bytes, TextEncoding encoding) {
-  // ASCII, most of a list's text, is the same in every encoding: copied in
-  // one pass over room made once, up to the first other byte.
-  out.resize(bytes.size());
-  std::size_t ascii = 0;
-  for (; ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 0x80; ++ascii) out[ascii] = bytes[ascii];
+  // ASCII, most of a list's text, is the same in every encoding: widened in
+  // one pass, up to the first other byte.
+  const auto* first = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* end = first + bytes.size();
+  const auto* other = std::find_if(first, end, [](unsigned char b) { return b >= 0x80; });
+  const std::size_t ascii = static_cast<std::size_t>(other - first);
+  // Into room made once: an append of another type's characters would build
+  // a temporary string of them first.
   out.resize(ascii);
-  if (ascii == bytes.size()) return;
+  std::copy(first, other, out.begin());
+  if (other == end) return;
   if (encoding == TextEncoding::Windows1252) {
     DecodeWindows1252(out, bytes.substr(ascii));
   } else {
@@ -182,6 +187,12 @@ bool AppendEncoded(std::string& out, std::u16string_view text, TextEncoding enco
   // was written: a key or a cell is a few bytes, and each append one by one
   // cost more than the encoding.
   const std::size_t start = out.size();
+  // Keys and most cells are ASCII, the same bytes in every encoding.
+  if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; })) {
+    out.resize(start + text.size());
+    std::copy(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(start));
+    return true;
+  }
   if (encoding != TextEncoding::Windows1252) {
     out.resize(start + 3 * text.size());
     out.resize(static_cast<std::size_t>(WriteUtf8(out.data() + start, text, IsUtf16(encoding)) - out.data()));
