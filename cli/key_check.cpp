@@ -49,16 +49,17 @@ std::u16string Number(std::size_t n) {
 
 // The character at 1-based position is what fits says. The test is a
 // template parameter, so that it is inlined: a list checks two keys a row.
+// What the character should be comes as a pointer, measured only on a
+// failure: a view made on every call would count the text's length each time.
 template <bool (*fits)(char16_t)>
-bool Fits(std::u16string_view key, std::size_t position, std::u16string_view what, std::u16string& problem) {
+bool Fits(std::u16string_view key, std::size_t position, const char16_t* what, std::u16string& problem) {
   if (fits(key[position - 1])) return true;
-  problem = u"el carácter " + Number(position) + u" (" + Quoted(key.substr(position - 1, 1)) + u") debería ser " +
-            std::u16string(what);
+  problem = u"el carácter " + Number(position) + u" (" + Quoted(key.substr(position - 1, 1)) + u") debería ser " + what;
   return false;
 }
 
 template <bool (*fits)(char16_t)>
-bool AllFit(std::u16string_view key, std::size_t first, std::size_t last, std::u16string_view what,
+bool AllFit(std::u16string_view key, std::size_t first, std::size_t last, const char16_t* what,
             std::u16string& problem) {
   for (std::size_t position = first; position <= last; ++position) {
     if (!Fits<fits>(key, position, what, problem)) return false;

@@ -90,7 +90,8 @@ class RowWriter {
 
   // The key in the list's encoding, or nothing when the encoding lacks one of
   // its characters, which is then named.
-  void AppendKey(const std::u16string& key, const CsvField* old, std::u16string_view name) {
+  // name comes as a pointer, measured only for a message.
+  void AppendKey(const std::u16string& key, const CsvField* old, const char16_t* name) {
     if (key.empty()) {
       if (old != nullptr) out_ += batch_.Raw(*old);  // the old key stays where the row gives none
       return;
@@ -100,7 +101,7 @@ class RowWriter {
       const std::u16string before = BareKey(TextInCapitals(oldKey_));
       if (!before.empty() && before != BareKey(key)) {
         keys_.problems.push_back(
-            {RowIssue::ChangedKey, u"aviso: " + std::u16string(name) + u" cambia: era «" + oldKey_ + u"», ahora «" + key + u"»"});
+            {RowIssue::ChangedKey, std::u16string(u"aviso: ") + name + u" cambia: era «" + oldKey_ + u"», ahora «" + key + u"»"});
       }
     }
     const std::size_t start = out_.size();
