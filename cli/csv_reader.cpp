@@ -1,8 +1,35 @@
 #include "csv_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace claves {
+namespace {
+
+constexpr std::uint64_t EachByte = 0x0101010101010101ULL;
+
+// Whether one of the eight bytes of word is the byte that pattern repeats:
+// the test for a zero byte in a word, on word ^ pattern.
+std::uint64_t HoldsByte(std::uint64_t word, std::uint64_t pattern) {
+  const std::uint64_t x = word ^ pattern;
+  return (x - EachByte) & ~x & (EachByte << 7);
+}
+
+// The first byte from i on that is one of the three, or n: eight bytes at a
+// time while none of them is, then one at a time through the table.
+std::size_t NextOf(const char* p, std::size_t i, std::size_t n, char a, char b, char c, const bool (&stops)[256]) {
+  const std::uint64_t aa = EachByte * static_cast<unsigned char>(a), bb = EachByte * static_cast<unsigned char>(b),
+                      cc = EachByte * static_cast<unsigned char>(c);
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, sizeof word);
+    if (HoldsByte(word, aa) | HoldsByte(word, bb) | HoldsByte(word, cc)) break;
+  }
+  while (i < n && !stops[static_cast<unsigned char>(p[i])]) ++i;
+  return i;
+}
+
+}  // namespace
 
 std::string_view FieldText(std::string_view raw, bool quoted, std::string& scratch) {
   if (!quoted) return raw;
@@ -87,7 +114,7 @@ bool CsvReader::Feed(std::string_view bytes) {
         state_ = State::Unquoted;
         [[fallthrough]];
       case State::Unquoted: {
-        while (i < n && !endsUnquoted_[static_cast<unsigned char>(p[i])]) ++i;
+        i = NextOf(p, i, n, separator_, '\r', '\n', endsUnquoted_);
         if (i == n) continue;
         EndField(at(i));
         if (p[i] == separator_) {
@@ -114,7 +141,7 @@ bool CsvReader::Feed(std::string_view bytes) {
         continue;
       }
       case State::Quoted: {
-        while (i < n && !stopsQuoted_[static_cast<unsigned char>(p[i])]) ++i;
+        i = NextOf(p, i, n, '"', '\r', '\n', stopsQuoted_);
         if (i == n) continue;
         if (p[i] == '"') {
           state_ = State::QuoteInQuoted;
