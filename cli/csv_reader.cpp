@@ -1,6 +1,7 @@
 #include "csv_reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace claves {
@@ -8,22 +9,25 @@ namespace {
 
 constexpr std::uint64_t EachByte = 0x0101010101010101ULL;
 
-// Whether one of the eight bytes of word is the byte that pattern repeats:
-// the test for a zero byte in a word, on word ^ pattern.
+// The high bit of each byte of word that is the byte that pattern repeats:
+// the test for a zero byte in a word, on word ^ pattern. Bits above the
+// lowest may be wrong; the lowest is always right.
 std::uint64_t HoldsByte(std::uint64_t word, std::uint64_t pattern) {
   const std::uint64_t x = word ^ pattern;
   return (x - EachByte) & ~x & (EachByte << 7);
 }
 
 // The first byte from i on that is one of the three, or n: eight bytes at a
-// time while none of them is, then one at a time through the table.
+// time (little-endian: the lowest bit found is the first byte), the last
+// few one at a time through the table.
 std::size_t NextOf(const char* p, std::size_t i, std::size_t n, char a, char b, char c, const bool (&stops)[256]) {
   const std::uint64_t aa = EachByte * static_cast<unsigned char>(a), bb = EachByte * static_cast<unsigned char>(b),
                       cc = EachByte * static_cast<unsigned char>(c);
   for (; i + 8 <= n; i += 8) {
     std::uint64_t word;
     std::memcpy(&word, p + i, sizeof word);
-    if (HoldsByte(word, aa) | HoldsByte(word, bb) | HoldsByte(word, cc)) break;
+    const std::uint64_t found = HoldsByte(word, aa) | HoldsByte(word, bb) | HoldsByte(word, cc);
+    if (found != 0) return i + static_cast<std::size_t>(std::countr_zero(found)) / 8;
   }
   while (i < n && !stops[static_cast<unsigned char>(p[i])]) ++i;
   return i;

@@ -10,8 +10,10 @@ namespace claves {
 namespace {
 
 bool NeedsQuotes(std::string_view field, char separator) {
-  return std::any_of(field.begin(), field.end(),
-                     [separator](char c) { return c == separator || c == '"' || c == '\n' || c == '\r'; });
+  // Letters and digits, all that most keys hold, need none.
+  return std::any_of(field.begin(), field.end(), [separator](char c) {
+    return !((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) && (c == separator || c == '"' || c == '\n' || c == '\r');
+  });
 }
 
 bool IsBlank(std::string_view text) {

@@ -158,17 +158,17 @@ void Utf8Validator::Feed(std::string_view bytes) {
 }
 
 void DecodeInto(std::u16string& out, std::string_view bytes, TextEncoding encoding) {
-  // ASCII, most of a list's text, is the same in every encoding: widened in
-  // one pass, up to the first other byte.
-  const auto* first = reinterpret_cast<const unsigned char*>(bytes.data());
-  const auto* end = first + bytes.size();
-  const auto* other = std::find_if(first, end, [](unsigned char b) { return b >= 0x80; });
-  const std::size_t ascii = static_cast<std::size_t>(other - first);
-  // Into room made once: an append of another type's characters would build
-  // a temporary string of them first.
+  // ASCII, most of a list's text, is the same in every encoding: widened
+  // into room made once, eight bytes at a time, up to the first other byte.
+  out.resize(bytes.size());
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t ascii = 0;
+  for (; ascii + 8 <= bytes.size() && AllAscii(in + ascii); ascii += 8) {
+    for (std::size_t i = ascii; i < ascii + 8; ++i) out[i] = in[i];
+  }
+  for (; ascii < bytes.size() && in[ascii] < 0x80; ++ascii) out[ascii] = in[ascii];
   out.resize(ascii);
-  std::copy(first, other, out.begin());
-  if (other == end) return;
+  if (ascii == bytes.size()) return;
   if (encoding == TextEncoding::Windows1252) {
     DecodeWindows1252(out, bytes.substr(ascii));
   } else {
@@ -187,12 +187,17 @@ bool AppendEncoded(std::string& out, std::u16string_view text, TextEncoding enco
   // was written: a key or a cell is a few bytes, and each append one by one
   // cost more than the encoding.
   const std::size_t start = out.size();
-  // Keys and most cells are ASCII, the same bytes in every encoding.
-  if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; })) {
-    out.resize(start + text.size());
-    std::copy(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(start));
-    return true;
+  // Keys and most cells are ASCII, the same bytes in every encoding: narrowed
+  // in one pass, which tells on the way whether they were.
+  out.resize(start + text.size());
+  char16_t all = 0;
+  char* narrow = out.data() + start;
+  for (const char16_t c : text) {
+    all |= c;
+    *narrow++ = static_cast<char>(c);
   }
+  if (all < 0x80) return true;
+  out.resize(start);
   if (encoding != TextEncoding::Windows1252) {
     out.resize(start + 3 * text.size());
     out.resize(static_cast<std::size_t>(WriteUtf8(out.data() + start, text, IsUtf16(encoding)) - out.data()));

@@ -66,13 +66,15 @@ bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 void AppendInCapitals(std::u16string& out, std::u16string_view text) {
   // Most names are ASCII: their capitals are written in one pass; the first
   // other character hands the rest to the slower path.
-  const auto other = std::find_if(text.begin(), text.end(), [](char16_t c) { return c >= 0x80; });
   const std::size_t start = out.size();
-  out.resize(start + static_cast<std::size_t>(other - text.begin()));
-  std::transform(text.begin(), other, out.begin() + static_cast<std::ptrdiff_t>(start), [](char16_t c) {
-    return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
-  });
-  for (std::size_t i = static_cast<std::size_t>(other - text.begin()); i < text.size(); ++i) {
+  out.resize(start + text.size());
+  std::size_t i = 0;
+  for (char16_t* capital = out.data() + start; i < text.size() && text[i] < 0x80; ++i) {
+    const char16_t c = text[i];
+    *capital++ = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+  }
+  out.resize(start + i);
+  for (; i < text.size(); ++i) {
     const char16_t c = text[i];
     if (c < LatinCapitals.size() && LatinCapitals[c] != 0) {
       out += LatinCapitals[c];
