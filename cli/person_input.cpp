@@ -99,7 +99,7 @@ std::u16string_view WithoutTimeOfDay(std::u16string_view text) {
 }
 
 // Each state entry's code as the window's CveStr() takes it, worked out once.
-const std::array<std::u16string, StateList.size()>& StateCodes() {
+const std::array<std::u16string, StateList.size()>& EntryCodes() {
   static const auto codes = [] {
     std::array<std::u16string, StateList.size()> list;
     std::transform(StateList.begin(), StateList.end(), list.begin(), CveStr);
@@ -179,18 +179,28 @@ std::optional<std::u16string> ParseStateCode(std::u16string_view text) {
   if (IsStateCode(text)) return std::u16string(text);
   const auto entry = FindStateByName(text);
   if (!entry) return std::nullopt;
-  return StateCodes()[*entry];
+  return EntryCodes()[*entry];
 }
 
 bool IsStateCode(std::u16string_view code) {
   // Every code is two capital letters: one flag for each pair of them.
   static const auto isCode = [] {
     std::array<bool, 26 * 26> flags{};
-    for (const std::u16string& each : StateCodes()) flags[(each[0] - u'A') * 26 + (each[1] - u'A')] = true;
+    for (const std::u16string& each : EntryCodes()) flags[(each[0] - u'A') * 26 + (each[1] - u'A')] = true;
     return flags;
   }();
   const auto capital = [](char16_t c) { return c >= u'A' && c <= u'Z'; };
   return code.size() == 2 && capital(code[0]) && capital(code[1]) && isCode[(code[0] - u'A') * 26 + (code[1] - u'A')];
+}
+
+std::optional<std::u16string> StateCodes::Code(std::u16string_view text) {
+  if (IsStateCode(text)) return std::u16string(text);
+  for (const auto& [asked, code] : known_) {
+    if (asked == text) return code;
+  }
+  if (known_.size() == MostRemembered) known_.clear();
+  known_.emplace_back(std::u16string(text), ParseStateCode(text));
+  return known_.back().second;
 }
 
 std::u16string WithoutAccents(std::u16string_view text) {

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "date_typing.h"
 
@@ -41,6 +43,18 @@ std::optional<std::u16string> ParseStateCode(std::u16string_view text);
 // IsStateCode() tells whether code is exactly the two-letter code of an
 // entry of the state list.
 bool IsStateCode(std::u16string_view code);
+
+// StateCodes remembers ParseStateCode()'s answers for the texts it was
+// asked: a list names its states in a few dozen ways, and looking a name up
+// costs far more than remembering it.
+class StateCodes {
+ public:
+  std::optional<std::u16string> Code(std::u16string_view text);
+
+ private:
+  static constexpr std::size_t MostRemembered = 256;
+  std::vector<std::pair<std::u16string, std::optional<std::u16string>>> known_;
+};
 
 // WithoutAccents() is text with Á, É, Í, Ó, Ú and Ü, and their small letters,
 // turned into the plain vowels; Ñ and every other character stay.

@@ -49,7 +49,7 @@ void KeysForRow(PersonCells& cells, const RowRules& rules, RowKeys& keys) {
   bool keyInTheWay = false;
   if (rules.withCurp) {
     const auto CveSexo = ParseSexCode(cells.sexo);
-    const auto CveEnt = ParseStateCode(cells.entidad);
+    const auto CveEnt = keys.states.Code(cells.entidad);
     if (!CveSexo) {
       Add(keys, RowIssue::BadSex,
           (cells.sexo.empty() ? u"falta el sexo" : u"el sexo " + Quoted(cells.sexo) + u" no es H ni M (hombre o mujer)") +

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "person_input.h"
+
 namespace claves {
 
 // Why a row is named. The first ones leave the row without a key it should
@@ -50,7 +52,9 @@ struct RowKeys {
   std::vector<RowProblem> problems;
   // The names hold an accented vowel, and a key failed or was not valid.
   bool accentsInTheWay = false;
-  std::u16string room;  // for the capitals of the names, kept from row to row
+  // Kept from row to row: room for the capitals of the names, the states.
+  std::u16string room;
+  StateCodes states;
 };
 
 // KeysForRow() reads the names in capitals as the windows do, without
