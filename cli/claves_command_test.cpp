@@ -551,7 +551,7 @@ TEST(ClavesLote, UnreadableOrUnusableInputIsStatusTwoAndWritesNothing) {
        "claves: no se puede abrir «no_existe.csv»: No such file or directory\n"},
       {{"lote", "sin_nacimiento.csv", "-o", "salida.csv"},
        "claves: sin_nacimiento.csv: la cabecera no tiene la columna «nacimiento» (ni «fecha de nacimiento», «fecha "
-       "nacimiento» o «fecha_nac»); sus columnas: «paterno», «nombre», «fecha»; --columna nacimiento=ENCABEZADO "
+       "nacimiento» o «fecha_nac»); tiene «paterno», «nombre», «fecha»; --columna nacimiento=ENCABEZADO "
        "elige otra\n"},
       {{"lote", "comillas_sin_cerrar.csv", "-o", "salida.csv"},
        "claves: comillas_sin_cerrar.csv: línea 3: unas comillas sin cerrar: el campo que empieza «una nota que "

@@ -238,13 +238,11 @@ TEST(ListKeys, NamesAtMostTwentyRowsPerReason) {
 // Excel's "Texto Unicode": UTF-16 with its mark, tabs and CR LF, comes out
 // in UTF-16 with its keys, every other byte as it came.
 TEST(ListKeys, WritesAUtf16ListInUtf16) {
+  // The bytes of the text as UTF-16 (the conversion has tests of its own).
   const auto utf16 = [](std::u16string_view text, bool littleEndian) {
-    std::string bytes;
-    for (const char16_t unit : text) {
-      const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
-      bytes += littleEndian ? low : high;
-      bytes += littleEndian ? high : low;
-    }
+    std::string wtf8, bytes;
+    AppendEncoded(wtf8, text, TextEncoding::Utf16LE);
+    AppendUtf16Bytes(bytes, wtf8, littleEndian ? TextEncoding::Utf16LE : TextEncoding::Utf16BE);
     return bytes;
   };
   const std::u16string in = u"\uFEFFpaterno\tmaterno\tnombre\tnacimiento\tsexo\tentidad\r\n"
@@ -288,7 +286,7 @@ TEST(ListKeys, RefusesInputWithoutAUsableHeader) {
       {"\nPEREZ,1990-05-15\n", "lista.csv: la primera línea, la cabecera, está vacía\n"},
       {"apellido;fecha\nPEREZ;1990-05-15\n",
        "lista.csv: la cabecera no tiene la columna «paterno» (ni «apellido paterno», «primer apellido» o "
-       "«apellido1»); sus columnas: «apellido», «fecha»; --columna paterno=ENCABEZADO elige otra\n"},
+       "«apellido1»); tiene «apellido», «fecha»; --columna paterno=ENCABEZADO elige otra\n"},
   };
   for (const Case& c : kCases) {
     const ListRun run = RunEveryWay(c.in);

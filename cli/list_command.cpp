@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QCommandLineParser>
+#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -65,13 +66,18 @@ dan sus claves sin aviso, con 1 si no, y con 2 si la lista no se puede leer.)";
 
 constexpr std::size_t ReadSize = 1 << 20;
 
-// Reads up to size bytes, through interruptions; -1 on a read error.
-ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
-  for (;;) {
-    const ssize_t got = read(fd, buffer, size);
-    if (got >= 0 || errno != EINTR) return got;
+// Reads a descriptor through QFile, which retries interrupted reads.
+class Input {
+ public:
+  explicit Input(int fd) { file_.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle); }
+  // Up to size bytes; 0 at the end, -1 on a read error.
+  qint64 Read(char* buffer, std::size_t size) {
+    return file_.isOpen() ? file_.read(buffer, static_cast<qint64>(size)) : -1;
   }
-}
+
+ private:
+  QFile file_;
+};
 
 // Messages, the progress bar when it is wanted, and the summary in its
 // place at the end, on standard error.
@@ -127,8 +133,9 @@ int ReadForEncoding(int fd, bool seekable, EncodingProbe& probe, std::unique_ptr
     if (!copy) return -1;
   }
   std::vector<char> buffer(ReadSize);
+  Input input(fd);
   for (;;) {
-    const ssize_t got = ReadSome(fd, buffer.data(), buffer.size());
+    const qint64 got = input.Read(buffer.data(), buffer.size());
     if (got < 0) return -1;
     if (got == 0) break;
     const std::string_view bytes(buffer.data(), static_cast<std::size_t>(got));
@@ -256,9 +263,10 @@ int RunListCommand(const QStringList& arguments) {
   };
 
   std::vector<char> buffer(ReadSize);
+  Input source(readFd);
   bool readFailed = false;
   while (!keys.Failed() && !writeFailed) {
-    const ssize_t got = ReadSome(readFd, buffer.data(), buffer.size());
+    const qint64 got = source.Read(buffer.data(), buffer.size());
     if (got <= 0) {
       readFailed = got < 0;
       break;

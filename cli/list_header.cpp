@@ -21,7 +21,7 @@ std::string HeadersFound(const std::vector<std::u16string>& header) {
   std::string list;
   for (std::size_t i = 0; i < header.size() && i < HeadersShown; ++i) list += (i ? ", " : "") + Quoted(header[i]);
   if (header.size() > HeadersShown) list += " y " + std::to_string(header.size() - HeadersShown) + " más";
-  return "sus columnas: " + list;
+  return "tiene " + list;
 }
 
 std::string OtherNames(ListColumn column) {

@@ -60,17 +60,17 @@ TEST(FindColumns, AMissingColumnNamesTheHeadersFound) {
   };
   const Case kCases[] = {
       {{u"Apellido", u"Nombre", u"Fecha"}, {},
-       "la cabecera no tiene la columna «paterno» (ni «apellido paterno», «primer apellido» o «apellido1»); sus "
-       "columnas: «Apellido», «Nombre», «Fecha»; --columna paterno=ENCABEZADO elige otra"},
+       "la cabecera no tiene la columna «paterno» (ni «apellido paterno», «primer apellido» o «apellido1»); tiene "
+       "«Apellido», «Nombre», «Fecha»; --columna paterno=ENCABEZADO elige otra"},
       {{u"paterno", u"Fecha"}, {},
        "la cabecera no tiene la columna «nacimiento» (ni «fecha de nacimiento», «fecha nacimiento» o «fecha_nac»); "
-       "sus columnas: «paterno», «Fecha»; --columna nacimiento=ENCABEZADO elige otra"},
+       "tiene «paterno», «Fecha»; --columna nacimiento=ENCABEZADO elige otra"},
       {{u"paterno", u"nacimiento"}, {{ListColumn::Sexo, u"Sexo del titular"}},
-       "la cabecera no tiene la columna «Sexo del titular» que nombra --columna sexo; sus columnas: «paterno», "
+       "la cabecera no tiene la columna «Sexo del titular» que nombra --columna sexo; tiene «paterno», "
        "«nacimiento»"},
       {{u"paterno", std::u16string(50, u'x')}, {},
        "la cabecera no tiene la columna «nacimiento» (ni «fecha de nacimiento», «fecha nacimiento» o «fecha_nac»); "
-       "sus columnas: «paterno», «" + std::string(40, 'x') + "…»; --columna nacimiento=ENCABEZADO elige otra"},
+       "tiene «paterno», «" + std::string(40, 'x') + "…»; --columna nacimiento=ENCABEZADO elige otra"},
   };
   for (const Case& c : kCases) EXPECT_EQ(FindColumns(c.header, c.choices).error, c.error);
 }

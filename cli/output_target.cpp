@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <charconv>
-#include <climits>
 #include <cstring>
+#include <filesystem>
 
 namespace claves {
 namespace {
@@ -36,12 +36,10 @@ std::string Folder(const std::string& path) {
 std::string ResolveLinks(std::string path) {
   // As many links as the system itself follows.
   for (int hops = 0; hops < 40; ++hops) {
-    struct stat link {};
-    if (lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return path;
-    char target[PATH_MAX];
-    const ssize_t size = readlink(path.c_str(), target, sizeof target);
-    if (size < 0 || static_cast<std::size_t>(size) == sizeof target) return path;
-    const std::string next(target, static_cast<std::size_t>(size));
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) return path;
+    const std::string next = std::filesystem::read_symlink(path, error).string();
+    if (error) return path;
     path = next.starts_with('/') ? next : Folder(path) + next;
   }
   return path;
