@@ -73,7 +73,8 @@ void ListKeys::Take(std::string_view bytes) {
 void ListKeys::StartReading() {
   std::string_view data = start_;
   if (IsUtf16(encoding_)) {
-    output_ = encoding_ == TextEncoding::Utf16LE ? Utf16LEMark : Utf16BEMark;
+    const std::string_view mark = encoding_ == TextEncoding::Utf16LE ? Utf16LEMark : Utf16BEMark;
+    output_.append(mark.data(), mark.size());
   } else if (data.starts_with(Utf8Mark)) {
     data.remove_prefix(Utf8Mark.size());
     output_ = Utf8Mark;

@@ -59,7 +59,9 @@ ListRun RunInPieces(std::string_view in, std::size_t piece, unsigned workers, co
   }
   keys.Finish();
   take();
-  if (threads) EXPECT_TRUE(threads->Finish());
+  if (threads) {
+    EXPECT_TRUE(threads->Finish());
+  }
   if (keys.Failed()) {
     say(report.Line(keys.Error()));
     run.status = 2;
@@ -85,7 +87,9 @@ ListRun RunEveryWay(std::string_view in, const ListOptions& options = {}) {
         firstRun = false;
         std::string messages;
         for (const std::string& line : whole.messages) messages += line + "\n";
-        if (run.status != 2) EXPECT_EQ(whole.output, run.out);  // a failed run's output is no list
+        if (run.status != 2) {  // a failed run's output is no list
+          EXPECT_EQ(whole.output, run.out);
+        }
         EXPECT_EQ(messages, run.messages);
         EXPECT_EQ(whole.status, run.status);
         continue;

@@ -21,12 +21,12 @@ Read ReadAll(std::string_view bytes, char separator, std::size_t piece, std::siz
   const auto take = [&] {
     while (reader.TakeBatch(batch)) {
       for (const CsvRecord& record : batch.records) {
-        read.raw += "<" + std::string(batch.Raw(record)) + ">";
+        read.raw.append("<").append(batch.Raw(record)).append(">");
         read.records += std::to_string(record.line) + ":";
         if (record.fieldCount == 0) read.records += "blank";
         for (std::size_t i = 0; i < record.fieldCount; ++i) {
           const CsvField& field = batch.Field(record, i);
-          read.records += (i == 0 ? "[" : "|") + std::string(FieldText(batch.Raw(field), field.quoted, scratch));
+          read.records.append(i == 0 ? "[" : "|").append(FieldText(batch.Raw(field), field.quoted, scratch));
         }
         read.records += record.fieldCount > 0 ? "] " : " ";
       }

@@ -108,7 +108,11 @@ const std::array<std::u16string, StateList.size()>& EntryCodes() {
   return codes;
 }
 
-std::u16string Quoted(std::u16string_view text) { return u"«" + std::u16string(text) + u"»"; }
+std::u16string Quoted(std::u16string_view text) {
+  std::u16string quoted = u"«";
+  quoted.append(text).append(u"»");
+  return quoted;
+}
 
 std::u16string Number(int n) {
   const std::string digits = std::to_string(n);
@@ -148,7 +152,7 @@ std::optional<std::chrono::year_month_day> ParseBirthDate(std::u16string_view te
 std::u16string BirthDateProblem(std::u16string_view text) {
   if (WithoutBlanks(text).empty()) return u"falta la fecha de nacimiento";
   const auto fields = ReadDateText(WithoutTimeOfDay(text));
-  const std::u16string date = u"la fecha " + Quoted(text);
+  const std::u16string date = std::u16string(u"la fecha ").append(Quoted(text));
   if (!fields) {
     return date + u" no se lee como fecha: se espera el día, el mes y el año (09/03/1987, 9-3-87, 09031987) o "
                   u"el año primero (1987-03-09)";

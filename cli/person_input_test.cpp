@@ -78,7 +78,9 @@ TEST(BirthDate, CommonFormsReadAsTheGeneralReaderReadsThem) {
     for (int changes = random() % 3; changes > 0; --changes) text[random() % text.size()] = alphabet[random() % alphabet.size()];
     SCOPED_TRACE(Utf8(text));
     const auto common = CommonDateFields(text);
-    if (common) ASSERT_EQ(common, ReadDateText(text));
+    if (common) {
+      ASSERT_EQ(common, ReadDateText(text));
+    }
   }
   for (const std::u16string_view text : {u"0000-00-00", u"99/99/9999", u"1987-03-09", u"31/12/1600"}) {
     EXPECT_EQ(CommonDateFields(text), ReadDateText(text));

@@ -12,7 +12,11 @@
 namespace claves {
 namespace {
 
-std::u16string Quoted(std::u16string_view text) { return u"«" + std::u16string(text) + u"»"; }
+std::u16string Quoted(std::u16string_view text) {
+  std::u16string quoted = u"«";
+  quoted.append(text).append(u"»");
+  return quoted;
+}
 
 std::u16string Number(std::size_t n) {
   const std::string digits = std::to_string(n);

@@ -5,7 +5,7 @@
 namespace claves {
 namespace {
 
-std::string TwoDigits(std::uint64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string TwoDigits(std::uint64_t n) { return std::string(n < 10 ? "0" : "").append(std::to_string(n)); }
 
 }  // namespace
 
