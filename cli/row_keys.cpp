@@ -26,8 +26,11 @@ std::u16string Number(std::size_t n) {
 // The name turned into its capitals, in the room of a second string that
 // the two then trade.
 void PutInCapitals(std::u16string& name, std::u16string& room, bool withoutAccents) {
+  // The accents go in place: a conditional between the plain name and a
+  // new one would copy the name every time.
+  if (withoutAccents) name = WithoutAccents(name);
   room.clear();
-  AppendInCapitals(room, withoutAccents ? WithoutAccents(name) : name);
+  AppendInCapitals(room, name);
   name.swap(room);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "text_capitals_table.h"
 
@@ -61,17 +63,36 @@ void AppendCapitalOf(std::u16string& out, char32_t c) {
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
+// Four ASCII characters in one 64-bit word: each 16-bit lane that holds a
+// small letter loses 0x20. A lane's bit 7 tells, after adding to the lane,
+// whether it is at least "a" and whether it is beyond "z" (a lane below 0x80
+// never carries into the next). False, with nothing written, for a word
+// with a character beyond ASCII.
+bool WordInCapitals(const char16_t* in, char16_t* out) {
+  constexpr std::uint64_t Lanes = 0x0001000100010001ULL;
+  std::uint64_t word;
+  std::memcpy(&word, in, sizeof word);
+  if (word & (0xFF80 * Lanes)) return false;
+  const std::uint64_t atLeastA = word + (0x80 - u'a') * Lanes, beyondZ = word + (0x80 - u'z' - 1) * Lanes;
+  word -= ((atLeastA & ~beyondZ) & (0x80 * Lanes)) >> 2;
+  std::memcpy(out, &word, sizeof word);
+  return true;
+}
+
 }  // namespace
 
 void AppendInCapitals(std::u16string& out, std::u16string_view text) {
-  // Most names are ASCII: their capitals are written in one pass; the first
-  // other character hands the rest to the slower path.
+  // Most names are ASCII: their capitals are written four at a time, then
+  // one at a time; the first other character hands the rest to the slower
+  // path.
   const std::size_t start = out.size();
   out.resize(start + text.size());
+  char16_t* capitals = out.data() + start;
   std::size_t i = 0;
-  for (char16_t* capital = out.data() + start; i < text.size() && text[i] < 0x80; ++i) {
+  while (i + 4 <= text.size() && WordInCapitals(text.data() + i, capitals + i)) i += 4;
+  for (; i < text.size() && text[i] < 0x80; ++i) {
     const char16_t c = text[i];
-    *capital++ = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
+    capitals[i] = c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c;
   }
   out.resize(start + i);
   for (; i < text.size(); ++i) {
