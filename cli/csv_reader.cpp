@@ -35,8 +35,7 @@ std::size_t NextOf(const char* p, std::size_t i, std::size_t n, char a, char b, 
 
 }  // namespace
 
-std::string_view FieldText(std::string_view raw, bool quoted, std::string& scratch) {
-  if (!quoted) return raw;
+std::string_view UnquotedText(std::string_view raw, std::string& scratch) {
   // Most quoted fields hold no quote of their own and end at their quote.
   const std::size_t next = raw.find('"', 1);
   if (next == raw.size() - 1) return raw.substr(1, raw.size() - 2);
@@ -118,14 +117,26 @@ bool CsvReader::Feed(std::string_view bytes) {
         state_ = State::Unquoted;
         [[fallthrough]];
       case State::Unquoted: {
-        i = NextOf(p, i, n, separator_, '\r', '\n', endsUnquoted_);
-        if (i == n) continue;
-        EndField(at(i));
-        if (p[i] == separator_) {
-          state_ = State::FieldStart;
+        // The unquoted fields of a record one after another, without going
+        // back through the states: most fields of most lists.
+        bool atLineBreak = false;
+        for (;;) {
+          i = NextOf(p, i, n, separator_, '\r', '\n', endsUnquoted_);
+          if (i == n) break;
+          EndField(at(i));
+          if (p[i] != separator_) {
+            atLineBreak = true;
+            break;
+          }
           ++i;
-          continue;
+          if (i == n || p[i] == '"') {
+            state_ = State::FieldStart;
+            break;
+          }
+          fieldBegin_ = at(i);
+          fieldQuoted_ = false;
         }
+        if (!atLineBreak) continue;
         EndRecord(at(i));
         ++line_;  // an unquoted line break follows no CR: that one ended the record
         state_ = p[i] == '\r' ? State::AfterCarriageReturn : State::RecordStart;

@@ -52,7 +52,10 @@ struct CsvBatch {
 // FieldText() is the text of a field: its bytes as they stand, or, for a
 // quoted one, without its quotes and with each doubled quote made single
 // (written into scratch).
-std::string_view FieldText(std::string_view raw, bool quoted, std::string& scratch);
+std::string_view UnquotedText(std::string_view raw, std::string& scratch);
+inline std::string_view FieldText(std::string_view raw, bool quoted, std::string& scratch) {
+  return quoted ? UnquotedText(raw, scratch) : raw;  // inline: most fields are not quoted
+}
 
 class CsvReader {
  public:

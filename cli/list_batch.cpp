@@ -9,10 +9,17 @@
 namespace claves {
 namespace {
 
+// The bytes that may call for quotes: the quote, CR, LF and the three
+// separators; the separator in use is told apart only for these.
+constexpr auto MayNeedQuotes = [] {
+  std::array<bool, 256> bytes{};
+  for (const char c : {'"', '\r', '\n', ',', ';', '\t'}) bytes[static_cast<unsigned char>(c)] = true;
+  return bytes;
+}();
+
 bool NeedsQuotes(std::string_view field, char separator) {
-  // Letters and digits, all that most keys hold, need none.
   return std::any_of(field.begin(), field.end(), [separator](char c) {
-    return !((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) && (c == separator || c == '"' || c == '\n' || c == '\r');
+    return MayNeedQuotes[static_cast<unsigned char>(c)] && (c == separator || c == '"' || c == '\n' || c == '\r');
   });
 }
 
