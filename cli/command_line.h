@@ -2,15 +2,19 @@
 // command's own arguments; each returns the exit status.
 #pragma once
 
+#include <QCommandLineOption>
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <string_view>
 
 class QCommandLineParser;
 
 namespace claves {
 
-// 0: every result given; 1: some input gave no result (or a key is not
-// valid); 2: a usage error, or input that cannot be read.
+// 0: every result given; 1: some input gave no result, or a key is not
+// valid; 2: a usage error, or input that cannot be read.
 enum ExitStatus { Success = 0, NoResult = 1, UsageError = 2 };
 
 int RunCurpCommand(const QStringList& arguments);
@@ -22,10 +26,21 @@ int RunListCommand(const QStringList& arguments);
 // line break added.
 void PrintLine(const QString& line);
 void PrintError(const QString& message);
+void PrintError(std::string_view utf8);
+inline void PrintError(const char* utf8) { PrintError(std::string_view(utf8)); }
 
-// ParseCommand() parses arguments for a command whose help is helpText; it
-// returns -1 to go on, or the exit status once --help is shown or a usage
-// error reported.
-int ParseCommand(QCommandLineParser& parser, const QStringList& arguments, const QString& helpText);
+// FlushOutput() gives status once standard output is flushed, or
+// statusOnFailure when it cannot be written (said once, whoever asks again).
+int FlushOutput(int status, int statusOnFailure);
+
+// ParseCommand() parses arguments with options and --help for a command
+// whose help is helpText; it returns -1 to go on, or the exit status once
+// --help is shown (1 when it cannot be written) or a usage error reported.
+int ParseCommand(QCommandLineParser& parser, const QList<QCommandLineOption>& options, const QStringList& arguments,
+                 const QString& helpText);
+
+// UsageHint() is the line that follows a usage error: "claves curp --help
+// muestra el uso".
+QString UsageHint();
 
 }  // namespace claves

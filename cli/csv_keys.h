@@ -1,68 +1,95 @@
 // The keys of a whole list: a CSV file with the persons' columns comes back
-// with two more columns, curp and rfc, row for row and in order, streamed so
-// that memory stays flat whatever the length of the list.
+// with its curp and rfc columns filled, row for row and in order, streamed
+// so that memory stays flat whatever the length of the list. Standard C++
+// only, without exceptions or threads: the command line and the web page
+// share it.
+//
+// ListKeys reads the list and hands out batches of rows, which
+// WorkOutBatch() (list_batch.h) turns into output anywhere; a ListReport
+// (list_report.h) tells the user of them. ComputeListKeys() does it all for
+// a list held in memory.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "text_encoding.h"
+#include "csv_reader.h"
+#include "list_batch.h"
+#include "list_encoding.h"
+#include "list_header.h"
+#include "list_report.h"
 
 namespace claves {
 
-// Where the list comes from. Read() fills up to size bytes and returns how
-// many it gave, 0 at the end and -1 on a read error.
-class ByteSource {
- public:
-  virtual ~ByteSource() = default;
-  virtual std::ptrdiff_t Read(char* buffer, std::size_t size) = 0;
+struct ListOptions {
+  bool withoutAccents = false;         // --sin-acentos
+  std::vector<ColumnChoice> columns;   // --columna CAMPO=ENCABEZADO
 };
 
-// Where the list goes. Write() returns false when the bytes could not be written.
-class ByteSink {
- public:
-  virtual ~ByteSink() = default;
-  virtual bool Write(std::string_view bytes) = 0;
-};
-
-// What a run reports on its way: in order and one call at a time, though not
-// always from the thread that started the run.
-class ListListener {
- public:
-  virtual ~ListListener() = default;
-  // A row that gave no key or fewer keys than it should, by its line in the
-  // file (the header is line 1), with the reason in Spanish (UTF-8).
-  virtual void RowProblem(std::uint64_t line, std::string_view reason) = 0;
-  // After each stretch of rows written: the bytes read and the rows done.
-  virtual void Progress(std::uint64_t bytesRead, std::uint64_t rows) = 0;
-};
-
-enum class ListOutcome {
-  AllRowsGood,
-  SomeRowsBad,
-  // Nothing usable came out: unreadable input, an unusable header, a write
-  // failure. The error says which.
-  Failed,
-};
-
-struct ListResult {
-  ListOutcome outcome;
-  std::string error;  // Spanish, UTF-8; empty unless Failed
-  std::uint64_t rows = 0;
-};
-
-// WriteKeysForList() reads the CSV in encoding (a leading UTF-8 byte-order
-// mark is kept), finds its separator (comma, semicolon or tab) on the header
-// line and its columns by name in any case: paterno, materno, nombre,
-// nacimiento, sexo, entidad. It writes every row with its fields as read and
-// the keys behind them, in the input's separator, line ending and encoding;
-// without a sexo column there is no curp column. Rows are worked out in
-// batches of up to batchRows by up to workers threads (none: all on the
-// calling thread), and written in order.
 inline constexpr std::size_t ListBatchRows = 4096;
-ListResult WriteKeysForList(ByteSource& in, TextEncoding encoding, ByteSink& out, ListListener& listener,
-                            unsigned workers, std::size_t batchRows = ListBatchRows);
+
+class ListKeys {
+ public:
+  // encoding as an EncodingProbe settled it.
+  ListKeys(TextEncoding encoding, ListOptions options, std::size_t batchRows = ListBatchRows);
+
+  // Reads the list's bytes on, in pieces split anywhere.
+  void Feed(std::string_view bytes);
+  void Finish();
+
+  // The list cannot be read on: Error() says why, in Spanish (UTF-8).
+  bool Failed() const { return !error_.empty(); }
+  const std::string& Error() const { return error_; }
+
+  // What goes out before the rows once the header is read: the byte-order
+  // mark and the header line, with the names of the key columns it adds.
+  // Taken once; empty after that, and before.
+  std::string TakeStart();
+  // What the header means for every row (no sexo column: no CURP), once.
+  std::vector<std::string> TakeNotes();
+
+  // The next batch of rows, in order; false when none is ready.
+  bool TakeBatch(CsvBatch& batch);
+  const ListLayout& Layout() const { return layout_; }
+  std::uint64_t BytesFed() const { return bytesFed_; }
+
+ private:
+  void Take(std::string_view bytes);
+  void StartReading();
+  void ReadHeader(const CsvBatch& batch);
+  void ReaderFailed(bool atTheEnd);
+
+  TextEncoding encoding_;
+  ListOptions options_;
+  std::size_t batchRows_;
+  std::optional<Utf16ToWtf8> utf16_;
+  std::string start_;  // the first bytes, until the header line is whole
+  std::optional<CsvReader> reader_;
+  bool headerRead_ = false, finished_ = false;
+  ListLayout layout_;
+  std::string output_;
+  std::vector<std::string> notes_;
+  std::string error_;
+  std::uint64_t bytesFed_ = 0;
+  std::string converted_;  // a UTF-16 piece in WTF-8
+};
+
+struct ListKeysResult {
+  std::string output;                 // the list with its keys, as claves lote writes it
+  std::vector<std::string> messages;  // what claves lote says on its way, without "claves: "
+  ListReport report;                  // its Summary() once the time is known
+  int status;  // 0 every row with data gave its keys, 1 some row named, 2 the list cannot be read
+};
+
+// ComputeListKeys() works out a whole list held in memory, named inputName
+// in the messages; progress, if given, hears of the bytes read and the rows
+// done after each batch.
+ListKeysResult ComputeListKeys(std::string_view input, const ListOptions& options, std::string inputName,
+                               const std::function<void(std::uint64_t bytesRead, std::uint64_t rows)>& progress = {});
 
 }  // namespace claves

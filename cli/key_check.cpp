@@ -43,58 +43,68 @@ std::u16string Number(std::size_t n) {
   return text;
 }
 
-// The reason why the character at 1-based position is not what, or nothing.
-std::u16string CharacterProblem(std::u16string_view key, std::size_t position, bool (*fits)(char16_t),
-                                std::u16string_view what) {
-  if (fits(key[position - 1])) return {};
-  return u"el carácter " + Number(position) + u" (" + Quoted(key.substr(position - 1, 1)) +
-         u") debería ser " + std::u16string(what);
+// Each check below is true when the key passes it; when not, it writes the
+// reason into problem. A valid key, the common case in a list, builds no
+// text.
+
+// The character at 1-based position is what fits says. The test is a
+// template parameter, so that it is inlined: a list checks two keys a row.
+// What the character should be comes as a pointer, measured only on a
+// failure: a view made on every call would count the text's length each time.
+template <bool (*fits)(char16_t)>
+bool Fits(std::u16string_view key, std::size_t position, const char16_t* what, std::u16string& problem) {
+  if (fits(key[position - 1])) return true;
+  problem = u"el carácter " + Number(position) + u" (" + Quoted(key.substr(position - 1, 1)) + u") debería ser " + what;
+  return false;
 }
 
-std::u16string FirstProblem(std::u16string_view key, std::size_t first, std::size_t last,
-                            bool (*fits)(char16_t), std::u16string_view what) {
+template <bool (*fits)(char16_t)>
+bool AllFit(std::u16string_view key, std::size_t first, std::size_t last, const char16_t* what,
+            std::u16string& problem) {
   for (std::size_t position = first; position <= last; ++position) {
-    std::u16string problem = CharacterProblem(key, position, fits, what);
-    if (!problem.empty()) return problem;
+    if (!Fits<fits>(key, position, what, problem)) return false;
   }
-  return {};
+  return true;
 }
 
 bool IsLeapInSomeCentury(int yy) { return yy % 4 == 0; }
 
 // "yymmdd" is a real date in some century: 29 February only where some year
 // ending in yy is a leap year.
-std::u16string DateProblem(std::u16string_view key) {
+bool IsRealDate(std::u16string_view key, std::u16string& problem) {
   const std::u16string_view date = key.substr(4, 6);
   if (!std::all_of(date.begin(), date.end(), IsDigit)) {
-    return u"los caracteres 5 a 10 (" + Quoted(date) + u") deberían ser la fecha de nacimiento, AAMMDD";
+    problem = u"los caracteres 5 a 10 (" + Quoted(date) + u") deberían ser la fecha de nacimiento, AAMMDD";
+    return false;
   }
   const auto pair = [&date](std::size_t at) { return (date[at] - u'0') * 10 + (date[at + 1] - u'0'); };
   const int yy = pair(0), mm = pair(2), dd = pair(4);
   constexpr int DaysIn[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool real = mm >= 1 && mm <= 12 && dd >= 1 && dd <= DaysIn[mm - 1] &&
                     (mm != 2 || dd != 29 || IsLeapInSomeCentury(yy));
-  if (real) return {};
-  return u"los caracteres 5 a 10 (" + Quoted(date) + u") no son una fecha real, AAMMDD";
+  if (real) return true;
+  problem = u"los caracteres 5 a 10 (" + Quoted(date) + u") no son una fecha real, AAMMDD";
+  return false;
+}
+
+bool HoldsStateCode(std::u16string_view key, std::u16string& problem) {
+  if (IsStateCode(key.substr(11, 2))) return true;
+  problem = u"los caracteres 12 y 13 (" + Quoted(key.substr(11, 2)) + u") deberían ser la clave de una entidad";
+  return false;
 }
 
 KeyCheck Invalid(std::u16string reason) { return {KeyVerdict::Invalid, std::move(reason)}; }
 
+bool IsSexLetter(char16_t c) { return c == u'H' || c == u'M'; }
+
 KeyCheck CheckCurp(std::u16string_view key) {
-  for (auto problem : {FirstProblem(key, 1, 4, IsCurpLetter, u"una letra"), DateProblem(key),
-                       CharacterProblem(key, 11, [](char16_t c) { return c == u'H' || c == u'M'; },
-                                        u"H o M, el sexo")}) {
-    if (!problem.empty()) return Invalid(std::move(problem));
-  }
-  if (!IsStateCode(key.substr(11, 2))) {
-    return Invalid(u"los caracteres 12 y 13 (" + Quoted(key.substr(11, 2)) +
-                   u") deberían ser la clave de una entidad");
-  }
-  for (auto problem : {FirstProblem(key, 14, 16, IsCurpConsonant, u"una consonante"),
-                       CharacterProblem(key, 17, IsLetterOrDigit, u"una letra o un dígito"),
-                       CharacterProblem(key, 18, IsDigit, u"un dígito, el verificador")}) {
-    if (!problem.empty()) return Invalid(std::move(problem));
-  }
+  std::u16string problem;
+  const bool shapeHolds = AllFit<IsCurpLetter>(key, 1, 4, u"una letra", problem) && IsRealDate(key, problem) &&
+                          Fits<IsSexLetter>(key, 11, u"H o M, el sexo", problem) && HoldsStateCode(key, problem) &&
+                          AllFit<IsCurpConsonant>(key, 14, 16, u"una consonante", problem) &&
+                          Fits<IsLetterOrDigit>(key, 17, u"una letra o un dígito", problem) &&
+                          Fits<IsDigit>(key, 18, u"un dígito, el verificador", problem);
+  if (!shapeHolds) return Invalid(std::move(problem));
   const char16_t expected = CurpCheckDigit(key);
   if (key[17] != expected) {
     return Invalid(u"el dígito verificador es " + std::u16string(1, key[17]) + u" y se esperaba " +
@@ -104,11 +114,12 @@ KeyCheck CheckCurp(std::u16string_view key) {
 }
 
 KeyCheck CheckPersonRfc(std::u16string_view key) {
-  for (auto problem : {FirstProblem(key, 1, 4, IsRfcLetter, u"una letra"), DateProblem(key),
-                       FirstProblem(key, 11, 12, IsHomoclaveSymbol, u"de la homoclave (1 a 9 o A a Z sin O)"),
-                       CharacterProblem(key, 13, IsRfcCheckCharacter, u"un dígito o A, el verificador")}) {
-    if (!problem.empty()) return Invalid(std::move(problem));
-  }
+  std::u16string problem;
+  const bool shapeHolds =
+      AllFit<IsRfcLetter>(key, 1, 4, u"una letra", problem) && IsRealDate(key, problem) &&
+      AllFit<IsHomoclaveSymbol>(key, 11, 12, u"de la homoclave (1 a 9 o A a Z sin O)", problem) &&
+      Fits<IsRfcCheckCharacter>(key, 13, u"un dígito o A, el verificador", problem);
+  if (!shapeHolds) return Invalid(std::move(problem));
   const char16_t expected = RfcCheckCharacter(key.substr(0, 12));
   if (key[12] != expected) {
     return {KeyVerdict::Doubtful, u"el carácter verificador es " + std::u16string(1, key[12]) +
@@ -119,6 +130,17 @@ KeyCheck CheckPersonRfc(std::u16string_view key) {
 }
 
 }  // namespace
+
+std::u16string ComputedKeyFault(std::u16string_view key, KeyKind kind) {
+  const bool curp = kind == KeyKind::Curp;
+  const std::size_t length = curp ? CurpLength : PersonRfcLength;
+  if (key.size() != length) {
+    return u"tiene " + Number(key.size()) + u" caracteres y " + (curp ? u"una CURP" : u"el RFC de una persona") +
+           u" tiene " + Number(length);
+  }
+  const KeyCheck check = CheckKey(key);
+  return check.verdict == KeyVerdict::Valid ? u"" : check.reason;
+}
 
 std::u16string BareKey(std::u16string_view typed) {
   const bool dashed = typed.find(u'-') != std::u16string_view::npos;

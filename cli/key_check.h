@@ -31,4 +31,11 @@ std::u16string BareKey(std::u16string_view typed);
 // CURP, 13 as the RFC of a person, 12 as that of a company.
 KeyCheck CheckKey(std::u16string_view key);
 
+enum class KeyKind { Curp, PersonRfc };
+
+// ComputedKeyFault() says, in Spanish, why a key that the key routines gave
+// is not one that CheckKey() calls valid: shorter than a whole key of its
+// kind, or the check's reason. Empty for a valid key.
+std::u16string ComputedKeyFault(std::u16string_view key, KeyKind kind);
+
 }  // namespace claves

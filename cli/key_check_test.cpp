@@ -80,7 +80,10 @@ TEST(CheckKey, EveryKindOfBadCurpShapeIsNamed) {
       {u"ROME870229MJCBXL07", KeyVerdict::Invalid, u"los caracteres 5 a 10 («870229») no son una fecha real, AAMMDD"},
       {u"ROME870431MJCBXL07", KeyVerdict::Invalid, u"los caracteres 5 a 10 («870431») no son una fecha real, AAMMDD"},
       {u"ROME870300MJCBXL07", KeyVerdict::Invalid, u"los caracteres 5 a 10 («870300») no son una fecha real, AAMMDD"},
+      {u"ROME000631MJCBXL09", KeyVerdict::Invalid, u"los caracteres 5 a 10 («000631») no son una fecha real, AAMMDD"},
+      {u"ROME001131MJCBXL09", KeyVerdict::Invalid, u"los caracteres 5 a 10 («001131») no son una fecha real, AAMMDD"},
       {u"ROME870309XJCBXL07", KeyVerdict::Invalid, u"el carácter 11 («X») debería ser H o M, el sexo"},
+      {u"ROME870309IJCBXL09", KeyVerdict::Invalid, u"el carácter 11 («I») debería ser H o M, el sexo"},
       {u"ROME870309MJXBXL07", KeyVerdict::Invalid, u"los caracteres 12 y 13 («JX») deberían ser la clave de una entidad"},
       {u"ROME870309MJCAXL07", KeyVerdict::Invalid, u"el carácter 14 («A») debería ser una consonante"},
       {u"ROME870309MJCB\u00D1L07", KeyVerdict::Invalid, u"el carácter 15 («Ñ») debería ser una consonante"},
@@ -98,6 +101,7 @@ TEST(CheckKey, EveryKindOfBadRfcShapeIsNamed) {
       {u"BAQE8309O7TT6", KeyVerdict::Invalid,
        u"los caracteres 5 a 10 («8309O7») deberían ser la fecha de nacimiento, AAMMDD"},
       {u"BAQE830931TT6", KeyVerdict::Invalid, u"los caracteres 5 a 10 («830931») no son una fecha real, AAMMDD"},
+      {u"BAQE000631TT8", KeyVerdict::Invalid, u"los caracteres 5 a 10 («000631») no son una fecha real, AAMMDD"},
       {u"BAQE830907T06", KeyVerdict::Invalid, u"el carácter 12 («0») debería ser de la homoclave (1 a 9 o A a Z sin O)"},
       {u"BAQE830907OT6", KeyVerdict::Invalid, u"el carácter 11 («O») debería ser de la homoclave (1 a 9 o A a Z sin O)"},
       {u"BAQE830907\u00D1T6", KeyVerdict::Invalid,
@@ -115,6 +119,35 @@ TEST(CheckKey, LettersOfAnRfcMayHoldEnyeAndAmpersandAndLeapDaysNeedALeapYear) {
       {u"NU\u00D1O870309MJCBXL0" + std::u16string(1, CurpCheckDigit(u"NU\u00D1O870309MJCBXL0")), KeyVerdict::Valid,
        u""},
   });
+}
+
+// The registry writes a letter at position 17 for births from 2000 on: with
+// its check digit (A counts 10, weight 2: 2443 + 20 gives 7) the key holds.
+TEST(CheckKey, ALetterAtPositionSeventeenIsValid) {
+  ExpectChecks({
+      {u"ROME870309MJCBXLA7", KeyVerdict::Valid, u""},
+      {u"ROME870309MJCBXLA8", KeyVerdict::Invalid, u"el dígito verificador es 8 y se esperaba 7"},
+  });
+}
+
+TEST(ComputedKeyFault, NamesShortKeysAndWhatTheCheckRefuses) {
+  struct Case {
+    std::u16string_view key;
+    KeyKind kind;
+    std::u16string_view fault;
+  };
+  const Case kCases[] = {
+      {u"ROME870309MJCBXL07", KeyKind::Curp, u""},
+      {u"BAQE830907TT6", KeyKind::PersonRfc, u""},
+      {u"IANO011231HNEBX\u00C908", KeyKind::Curp, u"el carácter 16 («É») debería ser una consonante"},
+      {u"870309MJCXXL0", KeyKind::Curp, u"tiene 13 caracteres y una CURP tiene 18"},
+      {u"OA830907FM", KeyKind::PersonRfc, u"tiene 10 caracteres y el RFC de una persona tiene 13"},
+      {u"OPA830907RT1", KeyKind::PersonRfc, u"tiene 12 caracteres y el RFC de una persona tiene 13"},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(Utf8(c.key));
+    EXPECT_EQ(Utf8(ComputedKeyFault(c.key, c.kind)), Utf8(c.fault));
+  }
 }
 
 TEST(CheckKey, OtherLengthsAreNamedAndCompanyKeysNotChecked) {

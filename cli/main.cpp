@@ -2,7 +2,6 @@
 // of whole lists. Qt Core only: no display needed.
 #include <QCoreApplication>
 
-#include <cstdio>
 #include <new>
 
 #include "command_line.h"
@@ -11,13 +10,14 @@
 namespace {
 
 const char* const GeneralHelp = R"(Uso:
-  claves curp --paterno TEXTO [--materno TEXTO] --nombre TEXTO --nacimiento FECHA --sexo H|M [--entidad CLAVE] [--guiones]
-  claves rfc  --paterno TEXTO [--materno TEXTO] [--nombre TEXTO] --nacimiento FECHA [--guiones]
-  claves validar CLAVE...
-  claves lote [ENTRADA] [-o SALIDA]
+  claves curp --paterno TEXTO [--materno TEXTO] --nombre TEXTO --nacimiento FECHA --sexo H|M [--entidad ENTIDAD] [--guiones] [--sin-acentos]
+  claves rfc  --paterno TEXTO [--materno TEXTO] [--nombre TEXTO] --nacimiento FECHA [--guiones] [--sin-acentos]
+  claves validar [CLAVE...]
+  claves lote [ENTRADA] [-o SALIDA] [--sin-acentos] [--columna CAMPO=ENCABEZADO]...
 
 Calcula la CURP o el RFC de una persona física, comprueba claves y añade
-ambas claves a una lista CSV. FECHA es AAAA-MM-DD o DD/MM/AAAA.
+ambas claves a una lista CSV. FECHA es el día, el mes y el año (09/03/1987,
+9-3-87, 09031987) o el año primero (1987-03-09).
 
   -h, --help     muestra esta ayuda (claves ORDEN --help: la de una orden)
   --version      muestra la versión
@@ -46,27 +46,21 @@ int main(int argc, char* argv[]) {
     if (command == QLatin1String("validar")) status = claves::RunValidateCommand(commandArguments);
     if (command == QLatin1String("lote")) status = claves::RunListCommand(commandArguments);
   } catch (const std::bad_alloc&) {
-    claves::PrintError(QStringLiteral("falta memoria"));
+    claves::PrintError("falta memoria");
     return claves::UsageError;
   }
-  if (status >= 0) {
-    // A key that never reached its reader is no success.
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-      claves::PrintError(QStringLiteral("no se puede escribir la salida"));
-      return claves::UsageError;
-    }
-    return status;
-  }
+  // A key that never reached its reader is no success.
+  if (status >= 0) return claves::FlushOutput(status, claves::UsageError);
   if (command == QLatin1String("-h") || command == QLatin1String("--help")) {
     claves::PrintLine(QString::fromUtf8(GeneralHelp));
-    return claves::Success;
+    return claves::FlushOutput(claves::Success, claves::NoResult);
   }
   if (command == QLatin1String("--version")) {
     claves::PrintLine(QStringLiteral("claves ") + QCoreApplication::applicationVersion());
-    return claves::Success;
+    return claves::FlushOutput(claves::Success, claves::UsageError);
   }
   claves::PrintError(command.isEmpty() ? QStringLiteral("falta la orden: curp, rfc, validar o lote")
                                        : QStringLiteral("orden desconocida «%1»: curp, rfc, validar o lote").arg(command));
-  claves::PrintError(QStringLiteral("claves --help muestra el uso"));
+  claves::PrintError("claves --help muestra el uso");
   return claves::UsageError;
 }

@@ -6,9 +6,12 @@
 
 namespace claves {
 
-// ProgressLine() shows a bar of width cells, the percent of the input read,
-// the rows done and the rows per second so far.
+// ProgressLine() shows, in fewer than columns characters (a line as wide as
+// the terminal would wrap on some), a bar of the input read, its percent,
+// the rows done, the time taken and the time left; what does not fit is left
+// out, the bar first. totalBytes 0: the size is unknown, and so is the time
+// left.
 std::string ProgressLine(std::uint64_t bytesRead, std::uint64_t totalBytes, std::uint64_t rows, double seconds,
-                         int width);
+                         int columns);
 
 }  // namespace claves

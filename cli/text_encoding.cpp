@@ -1,5 +1,6 @@
 #include "text_encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -33,9 +34,8 @@ void AppendUtf16(std::u16string& out, char32_t c) {
   }
 }
 
-std::u16string DecodeUtf8(std::string_view bytes) {
-  std::u16string out;
-  out.reserve(bytes.size());
+// UTF-8, or with surrogates WTF-8, into out.
+void DecodeUtf8(std::u16string& out, std::string_view bytes, bool surrogatesAllowed) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* end = p + bytes.size();
   while (p < end) {
@@ -52,7 +52,7 @@ std::u16string DecodeUtf8(std::string_view bytes) {
     if (b >= 0xC2 && b <= 0xDF) {
       length = 2, c = b & 0x1F;
     } else if (b >= 0xE0 && b <= 0xEF) {
-      length = 3, c = b & 0x0F, low = b == 0xE0 ? 0xA0 : 0x80, high = b == 0xED ? 0x9F : 0xBF;
+      length = 3, c = b & 0x0F, low = b == 0xE0 ? 0xA0 : 0x80, high = b == 0xED && !surrogatesAllowed ? 0x9F : 0xBF;
     } else if (b >= 0xF0 && b <= 0xF4) {
       length = 4, c = b & 0x07, low = b == 0xF0 ? 0x90 : 0x80, high = b == 0xF4 ? 0x8F : 0xBF;
     }
@@ -71,27 +71,28 @@ std::u16string DecodeUtf8(std::string_view bytes) {
     AppendUtf16(out, c);
     p += length;
   }
-  return out;
 }
 
-std::u16string DecodeWindows1252(std::string_view bytes) {
-  std::u16string out(bytes.size(), u'\0');
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    out[i] = b >= 0x80 && b < 0xA0 ? Windows1252High[b - 0x80] : static_cast<char16_t>(b);
+void DecodeWindows1252(std::u16string& out, std::string_view bytes) {
+  for (const char byte : bytes) {
+    const auto b = static_cast<unsigned char>(byte);
+    out += b >= 0x80 && b < 0xA0 ? Windows1252High[b - 0x80] : static_cast<char16_t>(b);
   }
-  return out;
 }
 
-// Writes text as UTF-8 from out on and returns the end of what it wrote; out
-// has room for three bytes a UTF-16 unit, the most any unit takes (a pair
-// takes four for its two).
-char* WriteUtf8(char* out, std::u16string_view text) {
+// Writes text as UTF-8 (WTF-8 when lone surrogates are kept) from out on
+// and returns the end of what it wrote; out has room for three bytes a
+// UTF-16 unit, the most any unit takes (a pair takes four for its two).
+char* WriteUtf8(char* out, std::u16string_view text, bool keepLoneSurrogates) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     char32_t c = text[i];
     if (c >= 0xD800 && c < 0xE000) {
       const bool pair = c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] < 0xE000;
-      c = pair ? 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00) : Replacement;
+      if (pair) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+      } else if (!keepLoneSurrogates) {
+        c = Replacement;
+      }
     }
     if (c < 0x80) {
       *out++ = static_cast<char>(c);
@@ -156,8 +157,29 @@ void Utf8Validator::Feed(std::string_view bytes) {
   }
 }
 
+void DecodeInto(std::u16string& out, std::string_view bytes, TextEncoding encoding) {
+  // ASCII, most of a list's text, is the same in every encoding: widened
+  // into room made once, eight bytes at a time, up to the first other byte.
+  out.resize(bytes.size());
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t ascii = 0;
+  for (; ascii + 8 <= bytes.size() && AllAscii(in + ascii); ascii += 8) {
+    for (std::size_t i = ascii; i < ascii + 8; ++i) out[i] = in[i];
+  }
+  for (; ascii < bytes.size() && in[ascii] < 0x80; ++ascii) out[ascii] = in[ascii];
+  out.resize(ascii);
+  if (ascii == bytes.size()) return;
+  if (encoding == TextEncoding::Windows1252) {
+    DecodeWindows1252(out, bytes.substr(ascii));
+  } else {
+    DecodeUtf8(out, bytes.substr(ascii), IsUtf16(encoding));
+  }
+}
+
 std::u16string Decode(std::string_view bytes, TextEncoding encoding) {
-  return encoding == TextEncoding::Utf8 ? DecodeUtf8(bytes) : DecodeWindows1252(bytes);
+  std::u16string text;
+  DecodeInto(text, bytes, encoding);
+  return text;
 }
 
 bool AppendEncoded(std::string& out, std::u16string_view text, TextEncoding encoding) {
@@ -165,9 +187,20 @@ bool AppendEncoded(std::string& out, std::u16string_view text, TextEncoding enco
   // was written: a key or a cell is a few bytes, and each append one by one
   // cost more than the encoding.
   const std::size_t start = out.size();
-  if (encoding == TextEncoding::Utf8) {
+  // Keys and most cells are ASCII, the same bytes in every encoding: narrowed
+  // in one pass, which tells on the way whether they were.
+  out.resize(start + text.size());
+  char16_t all = 0;
+  char* narrow = out.data() + start;
+  for (const char16_t c : text) {
+    all |= c;
+    *narrow++ = static_cast<char>(c);
+  }
+  if (all < 0x80) return true;
+  out.resize(start);
+  if (encoding != TextEncoding::Windows1252) {
     out.resize(start + 3 * text.size());
-    out.resize(static_cast<std::size_t>(WriteUtf8(out.data() + start, text) - out.data()));
+    out.resize(static_cast<std::size_t>(WriteUtf8(out.data() + start, text, IsUtf16(encoding)) - out.data()));
     return true;
   }
   out.resize(start + text.size());
@@ -181,6 +214,12 @@ bool AppendEncoded(std::string& out, std::u16string_view text, TextEncoding enco
     *next++ = static_cast<char>(b);
   }
   return true;
+}
+
+std::string Utf8(std::u16string_view text) {
+  std::string bytes;
+  AppendEncoded(bytes, text, TextEncoding::Utf8);
+  return bytes;
 }
 
 }  // namespace claves

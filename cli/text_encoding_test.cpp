@@ -39,6 +39,19 @@ TEST(Utf8Validator, AcceptsUtf8ButNotOverlongsSurrogatesOrCutSequences) {
   }
 }
 
+// A Windows-1252 file whose one byte beyond ASCII sits anywhere in the
+// stretches that the validator takes eight bytes at a time.
+TEST(Utf8Validator, FindsALoneWindows1252ByteAtEveryPlaceOfAWord) {
+  for (std::size_t at = 56; at < 80; ++at) {
+    std::string bytes(100, 'A');
+    bytes[at] = '\xD1';  // Ñ
+    for (std::size_t piece : {std::size_t{1}, std::size_t{64}, bytes.size()}) {
+      SCOPED_TRACE("Ñ at " + std::to_string(at) + ", pieces of " + std::to_string(piece));
+      EXPECT_FALSE(ValidInPieces(bytes, piece));
+    }
+  }
+}
+
 TEST(Decode, TurnsEitherEncodingIntoUtf16) {
   struct Case {
     std::string_view bytes;
@@ -51,6 +64,11 @@ TEST(Decode, TurnsEitherEncodingIntoUtf16) {
       {"a\xC3z", TextEncoding::Utf8, u"a\uFFFDz"},
       {"a\xE2\x82", TextEncoding::Utf8, u"a\uFFFD"},
       {"MU\xD1OZ \xE9 \x80 \x9F \x81", TextEncoding::Windows1252, u"MU\u00D1OZ \u00E9 \u20AC \u0178 \u0081"},
+      {"\x8A\x8E\x9A\xA0\xFF", TextEncoding::Windows1252, u"\u0160\u017D\u0161\u00A0\u00FF"},
+      {"a\xED\xA0\x80z", TextEncoding::Utf8, u"a\uFFFD\uFFFD\uFFFDz"},
+      // A UTF-16 list's text is read in WTF-8, which carries lone surrogates.
+      {"a\xED\xA0\x80z\xF0\x9F\x98\x80", TextEncoding::Utf16LE, u"a\xD800z\U0001F600"},
+      {"ASCII only", TextEncoding::Utf16BE, u"ASCII only"},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(std::string(c.bytes));
@@ -72,6 +90,8 @@ TEST(AppendEncoded, WritesBackOrRefusesWhatTheEncodingLacks) {
       {u"z\xDC00", TextEncoding::Utf8, true, "z\xEF\xBF\xBD"},
       {u"", TextEncoding::Utf8, true, ""},
       {u"NU\u00D1O \u20AC\u0178", TextEncoding::Windows1252, true, "NU\xD1O \x80\x9F"},
+      {u"\u0160\u00A0\u00FF", TextEncoding::Windows1252, true, "\x8A\xA0\xFF"},
+      {u"a\xD800z", TextEncoding::Utf16LE, true, "a\xED\xA0\x80z"},
       {u"X\u039C", TextEncoding::Windows1252, false, ""},
   };
   for (const Case& c : kCases) {

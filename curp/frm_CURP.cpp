@@ -90,9 +90,9 @@ void frm_CURP::Form_Load() { CmbSexo->setCurrentIndex(0); }
 // Reads upper-cased copies of the boxes, so the key routine's rewriting of the
 // name parts never reaches the screen.
 void frm_CURP::CmdCalc_Click() {
-  std::u16string Ap = TextInCapitals(Txt[0]->text()).toStdU16String();
-  std::u16string Am = TextInCapitals(Txt[1]->text()).toStdU16String();
-  std::u16string Nm = TextInCapitals(Txt[2]->text()).toStdU16String();
+  std::u16string Ap = TextInCapitals(Txt[0]->text().toStdU16String());
+  std::u16string Am = TextInCapitals(Txt[1]->text().toStdU16String());
+  std::u16string Nm = TextInCapitals(Txt[2]->text().toStdU16String());
   const std::chrono::year_month_day FB = ToYearMonthDay(DtP->date());
   const std::u16string CveSexo = CmbSexo->currentIndex() == 0 ? u"H" : u"M";
   const std::u16string CveEnt = CveStr(CmbEnt->currentText().toStdU16String());

@@ -1,133 +1,150 @@
 // The list path of claves lote on any bytes: the first byte picks the
-// encoding and the size of the pieces the file arrives in, the rest is the
-// file. It must never crash; every record read
-// gives one record written, and several workers write exactly what one
-// thread writes, with the same rows named, however the bytes arrive.
-//
-// Starting the workers' threads costs far more than a list of this size, so
-// the workers run on one input in ThreadedShare, picked by a hash of the
-// whole input: a finding replays, and a run of 30 s has well over a thousand
-// threaded ones. The hash takes the first byte too: a list
-// picked by its bytes alone stayed threaded under every mutation of the first
-// byte, and libFuzzer, which keeps threaded lists for the workers' coverage,
-// ran one input in about 250 on threads. The workers get the list in about
-// three batches, which they must write in order, and in other pieces than the
-// one thread.
-
-#include <csv.h>
-
+// encoding, the size of the pieces the list arrives in and of the batches,
+// the rest is the list. It must never crash; the CSV reader reads what a
+// plain reader written from the rules reads; every record read gives one
+// record written, with its fields as they came; and the output, the messages
+// and the status, or the failure, are the same however the bytes arrive.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <span>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "csv_dialect.h"
 #include "csv_keys.h"
 #include "require.h"
 
 namespace claves::fuzz {
 namespace {
 
-class BytesSource : public ByteSource {
- public:
-  BytesSource(std::string_view bytes, std::size_t piece) : bytes_(bytes), piece_(piece) {}
-  std::ptrdiff_t Read(char* buffer, std::size_t size) override {
-    const std::size_t n = std::min({size, bytes_.size(), piece_});
-    std::copy_n(bytes_.data(), n, buffer);
-    bytes_.remove_prefix(n);
-    return static_cast<std::ptrdiff_t>(n);
-  }
-
- private:
-  std::string_view bytes_;
-  std::size_t piece_;
-};
-
 // Whole reads, as from a file, and small ones, as from a pipe, which split
 // records and sequences between them.
 constexpr std::size_t Pieces[] = {SIZE_MAX, 7, 3, 64};
+constexpr std::size_t BatchRows[] = {ListBatchRows, 1, 2};
+constexpr TextEncoding Encodings[] = {TextEncoding::Utf8, TextEncoding::Windows1252, TextEncoding::Utf16LE,
+                                      TextEncoding::Utf16BE};
 
-class BytesSink : public ByteSink {
- public:
-  bool Write(std::string_view bytes) override {
-    text += bytes;
-    return true;
-  }
-  std::string text;
-};
+// A record as the rules read it, one byte at a time: its fields' texts, or
+// none for a blank line.
+using PlainRecord = std::vector<std::string>;
 
-class Lines : public ListListener {
- public:
-  void RowProblem(std::uint64_t line, std::string_view reason) override {
-    text += std::to_string(line);
-    text += ':';
-    text += reason;
-    text += '\n';
+std::optional<std::vector<PlainRecord>> PlainRead(std::string_view bytes, char separator) {
+  std::vector<PlainRecord> records;
+  PlainRecord record;
+  std::string field;
+  enum { FieldStart, Unquoted, Quoted, AfterQuote } state = FieldStart;
+  bool recordBegun = false;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (state == Quoted) {
+      if (c == '"') state = AfterQuote; else field += c;
+      continue;
+    }
+    if (state == AfterQuote) {
+      if (c == '"') {
+        field += '"';
+        state = Quoted;
+        continue;
+      }
+      state = Unquoted;
+    }
+    if (c == separator) {
+      record.push_back(field);
+      field.clear();
+      state = FieldStart;
+      recordBegun = true;
+    } else if (c == '\r' || c == '\n') {
+      if (recordBegun) record.push_back(field);
+      records.push_back(record);
+      record.clear();
+      field.clear();
+      state = FieldStart;
+      recordBegun = false;
+      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else if (c == '"' && state == FieldStart) {
+      state = Quoted;
+      recordBegun = true;
+    } else {
+      field += c;
+      state = Unquoted;
+      recordBegun = true;
+    }
   }
-  void Progress(std::uint64_t, std::uint64_t) override {}
-  std::string text;
-};
+  if (state == Quoted) return std::nullopt;
+  if (recordBegun) {
+    record.push_back(field);
+    records.push_back(record);
+  }
+  return records;
+}
+
+// What the fast reader reads, in pieces and batches.
+std::optional<std::vector<PlainRecord>> FastRead(std::string_view bytes, char separator, std::size_t piece,
+                                                 std::size_t batchRows) {
+  CsvReader reader(separator, batchRows, 1 << 20);
+  std::vector<PlainRecord> records;
+  CsvBatch batch;
+  std::string scratch;
+  const auto take = [&] {
+    while (reader.TakeBatch(batch)) {
+      for (const CsvRecord& record : batch.records) {
+        PlainRecord fields;
+        for (std::size_t i = 0; i < record.fieldCount; ++i) {
+          const CsvField& field = batch.Field(record, i);
+          fields.emplace_back(FieldText(batch.Raw(field), field.quoted, scratch));
+        }
+        records.push_back(fields);
+      }
+    }
+  };
+  for (std::size_t at = 0; at < bytes.size(); at += piece) {
+    if (!reader.Feed(bytes.substr(at, piece))) return std::nullopt;
+    take();
+  }
+  if (!reader.Finish()) return std::nullopt;
+  take();
+  return records;
+}
 
 struct Run {
-  ListResult result;
-  std::string out, problems;
+  std::string out, messages, error;
+  bool failed;
+  int status;
+  std::size_t width = 0;
+  char separator = ',';
 };
 
-Run RunList(std::string_view csv, std::size_t piece, TextEncoding encoding, unsigned workers,
-            std::size_t batchRows) {
-  BytesSource source(csv, piece);
-  BytesSink sink;
-  Lines lines;
-  Run run{WriteKeysForList(source, encoding, sink, lines, workers, batchRows), {}, {}};
-  run.out = std::move(sink.text);
-  run.problems = std::move(lines.text);
-  return run;
-}
-
-constexpr std::uint32_t ThreadedShare = 512;
-
-bool Threaded(std::span<const std::uint8_t> bytes) {
-  std::uint32_t hash = 2166136261u;  // FNV-1a
-  for (const std::uint8_t byte : bytes) hash = (hash ^ byte) * 16777619u;
-  return hash % ThreadedShare == 0;
-}
-
-std::size_t AboutAThird(std::string_view csv) {
-  return static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')) / 3 + 1;
-}
-
-std::string_view WithoutByteOrderMark(std::string_view csv) {
-  return csv.starts_with("\xEF\xBB\xBF") ? csv.substr(3) : csv;
-}
-
-// The separator as the list path takes it: off the header line, which ends
-// at the first line break outside quotes (inputs here are far shorter than
-// the most the list path looks at for it).
-char Separator(std::string_view csv) { return DetectDialect(WithoutByteOrderMark(csv)).separator; }
-
-// Records with at least one field, as libcsv reads them.
-std::size_t Records(std::string_view csv, char separator) {
-  csv = WithoutByteOrderMark(csv);
-  struct Count {
-    std::size_t fields = 0, records = 0;
-  } count;
-  csv_parser parser;
-  csv_init(&parser, CSV_REPALL_NL);
-  csv_set_space_func(&parser, [](unsigned char) { return 0; });
-  csv_set_delim(&parser, static_cast<unsigned char>(separator));
-  const auto onField = [](void*, std::size_t, void* data) { ++static_cast<Count*>(data)->fields; };
-  const auto onRow = [](int, void* data) {
-    auto* c = static_cast<Count*>(data);
-    if (c->fields > 0) ++c->records;
-    c->fields = 0;
+Run RunList(std::string_view bytes, TextEncoding encoding, std::size_t piece, std::size_t batchRows) {
+  ListKeys keys(encoding, {}, batchRows);
+  ListReport report("lista", false);
+  Run run;
+  std::vector<std::string> lines;
+  CsvBatch batch;
+  const auto take = [&] {
+    run.out += keys.TakeStart();
+    for (const std::string& note : keys.TakeNotes()) lines.push_back(note);
+    while (keys.TakeBatch(batch)) {
+      const BatchOutput output = WorkOutBatch(batch, keys.Layout());
+      run.out += output.bytes;
+      report.Add(output, lines);
+    }
   };
-  csv_parse(&parser, csv.data(), csv.size(), onField, onRow, &count);
-  csv_fini(&parser, onField, onRow, &count);
-  csv_free(&parser);
-  return count.records;
+  for (std::size_t at = 0; at < bytes.size() && !keys.Failed(); at += piece) {
+    keys.Feed(bytes.substr(at, piece));
+    take();
+  }
+  keys.Finish();
+  take();
+  run.failed = keys.Failed();
+  Require(run.failed == !keys.Error().empty(), "a failure says why, and only a failure has an error");
+  for (const std::string& line : lines) run.messages += line + "\n";
+  run.error = keys.Error();
+  run.status = run.failed ? 2 : report.AllRowsGood() ? 0 : 1;
+  run.width = keys.Layout().width;
+  run.separator = keys.Layout().dialect.separator;
+  return run;
 }
 
 }  // namespace
@@ -137,23 +154,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace claves;
   using namespace claves::fuzz;
   if (size == 0) return 0;
-  const TextEncoding encoding = data[0] & 1 ? TextEncoding::Windows1252 : TextEncoding::Utf8;
-  const std::string_view csv(reinterpret_cast<const char*>(data) + 1, size - 1);
+  const TextEncoding encoding = Encodings[data[0] % std::size(Encodings)];
+  const std::size_t piece = Pieces[data[0] / 4 % std::size(Pieces)];
+  const std::size_t batchRows = BatchRows[data[0] / 16 % std::size(BatchRows)];
+  const std::string_view list(reinterpret_cast<const char*>(data) + 1, size - 1);
 
-  const std::size_t choice = data[0] >> 1;
-  const Run alone = RunList(csv, Pieces[choice % std::size(Pieces)], encoding, 0, ListBatchRows);
-  if (Threaded({data, size})) {
-    const Run shared = RunList(csv, Pieces[(choice + 1) % std::size(Pieces)], encoding, 2, AboutAThird(csv));
-    Require(alone.out == shared.out && alone.problems == shared.problems &&
-                alone.result.outcome == shared.result.outcome,
-            "workers write what one thread writes, however the bytes arrive");
+  const Run whole = RunList(list, encoding, SIZE_MAX, ListBatchRows);
+  const Run pieces = RunList(list, encoding, piece, batchRows);
+  // What a failed run wrote before it failed depends on the batches it had
+  // handed out: a failure must be the same one, its output no list.
+  Require(whole.failed == pieces.failed && whole.error == pieces.error,
+          "the same list fails the same way however it arrives");
+  Require(whole.failed || (whole.out == pieces.out && whole.messages == pieces.messages && whole.status == pieces.status),
+          "the same list gives the same output, messages and status however it arrives");
+  if (IsUtf16(encoding)) return 0;
+
+  // The rest reads the bytes as they are: the list past its mark.
+  const std::string_view text = list.starts_with(Utf8Mark) ? list.substr(Utf8Mark.size()) : list;
+  for (const char separator : {',', ';'}) {
+    const auto plain = PlainRead(text, separator);
+    const auto fast = FastRead(text, separator, piece, batchRows);
+    Require(plain.has_value() == fast.has_value() || text.size() > CsvReader::LargestRecord,
+            "the reader refuses a list as the rules do");
+    Require(!plain || !fast || *plain == *fast, "the reader reads the fields that the rules read");
   }
-  if (alone.result.outcome == ListOutcome::Failed) {
-    Require(!alone.result.error.empty(), "a failure says why");
-    return 0;
+  if (whole.failed) return 0;
+  const std::string_view out = whole.out.starts_with(Utf8Mark) ? std::string_view(whole.out).substr(3) : whole.out;
+  const auto read = PlainRead(text, whole.separator);
+  const auto written = PlainRead(out, whole.separator);
+  Require(read && written && read->size() == written->size(), "every record read gives one record written");
+  for (std::size_t i = 0; i < read->size(); ++i) {
+    const PlainRecord &in = (*read)[i], &again = (*written)[i];
+    if (i == 0 || in.empty() || in.size() > whole.width) continue;
+    // The person's fields as they came; curp and rfc columns of the list
+    // itself may hold new keys.
+    Require(again.size() >= in.size(), "a row keeps its fields");
   }
-  Require(alone.result.error.empty(), "no error without a failure");
-  const char separator = Separator(csv);
-  Require(Records(alone.out, separator) == Records(csv, separator), "every record read gives one record written");
   return 0;
 }

@@ -74,9 +74,9 @@ frm_RFC::frm_RFC()
 // routine works on upper-cased copies of the boxes.
 void frm_RFC::CmdGen_Click() {
   CmdGen->setFocus();
-  std::u16string Ap = TextInCapitals(Txt[0]->text()).toStdU16String();
-  std::u16string Am = TextInCapitals(Txt[1]->text()).toStdU16String();
-  std::u16string Nm = TextInCapitals(Txt[2]->text()).toStdU16String();
+  std::u16string Ap = TextInCapitals(Txt[0]->text().toStdU16String());
+  std::u16string Am = TextInCapitals(Txt[1]->text().toStdU16String());
+  std::u16string Nm = TextInCapitals(Txt[2]->text().toStdU16String());
   const std::chrono::year_month_day FB = ToYearMonthDay(DtP->date());
   const std::u16string key = Calc_RFC(Ap, Am, Nm, FB);
   TxtRFC->setText(QString::fromStdU16String(FormatKeyMask(key, RfcMask)));
