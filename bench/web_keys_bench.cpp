@@ -10,7 +10,6 @@
 #include <string>
 #include <string_view>
 
-#include <QString>
 
 #include "bench_people.h"
 #include "curp_key.h"
@@ -21,10 +20,6 @@
 namespace {
 
 using namespace claves;
-
-std::u16string Capitals(const std::u16string& text) {
-  return TextInCapitals(QString::fromStdU16String(text)).toStdU16String();
-}
 
 std::string Json(std::u16string_view text) {
   std::string json = "\"";
@@ -70,11 +65,11 @@ int main(int argc, char** argv) {
   }
   const long rounds = std::stol(argv[2]);
   const double curp = TimePerKey(rounds, [](const Person& p) {
-    std::u16string ap = Capitals(p.ap), am = Capitals(p.am), nm = Capitals(p.nm);
+    std::u16string ap = TextInCapitals(p.ap), am = TextInCapitals(p.am), nm = TextInCapitals(p.nm);
     return FormatKeyMask(Calc_CURP(ap, am, nm, p.fb, u"M", u"JC"), CurpMask);
   });
   const double rfc = TimePerKey(rounds, [](const Person& p) {
-    std::u16string ap = Capitals(p.ap), am = Capitals(p.am), nm = Capitals(p.nm);
+    std::u16string ap = TextInCapitals(p.ap), am = TextInCapitals(p.am), nm = TextInCapitals(p.nm);
     return FormatKeyMask(Calc_RFC(ap, am, nm, p.fb), RfcMask);
   });
   std::printf("{\"curp\":%.1f,\"rfc\":%.1f}\n", curp, rfc);

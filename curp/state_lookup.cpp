@@ -1,5 +1,6 @@
 #include "state_lookup.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,14 +24,20 @@ char16_t Folded(char16_t c) {
 std::u16string_view CodeOf(std::u16string_view entry) { return entry.substr(0, entry.find(u':')); }
 std::u16string_view NameOf(std::u16string_view entry) { return entry.substr(entry.find(u':') + 2); }
 
-// Every text that names entry i, folded: code, name, whole text, aliases.
-std::vector<std::u16string> NamesOf(std::size_t i) {
-  const std::u16string_view entry = StateList[i];
-  std::vector<std::u16string> names{FoldedForLookUp(CodeOf(entry)), FoldedForLookUp(NameOf(entry)),
-                                    FoldedForLookUp(entry)};
-  for (const StateAlias& alias : StateAliases) {
-    if (alias.code == CodeOf(entry)) names.push_back(FoldedForLookUp(alias.name));
-  }
+// Every text that names each entry, folded: code, name, whole text, aliases;
+// worked out once.
+const std::array<std::vector<std::u16string>, StateList.size()>& FoldedNames() {
+  static const auto names = [] {
+    std::array<std::vector<std::u16string>, StateList.size()> all;
+    for (std::size_t i = 0; i < StateList.size(); ++i) {
+      const std::u16string_view entry = StateList[i];
+      all[i] = {FoldedForLookUp(CodeOf(entry)), FoldedForLookUp(NameOf(entry)), FoldedForLookUp(entry)};
+      for (const StateAlias& alias : StateAliases) {
+        if (alias.code == CodeOf(entry)) all[i].push_back(FoldedForLookUp(alias.name));
+      }
+    }
+    return all;
+  }();
   return names;
 }
 
@@ -51,11 +58,12 @@ std::u16string FoldedForLookUp(std::u16string_view text) {
 std::optional<std::size_t> FindStateByTyping(std::u16string_view typed) {
   if (typed.empty()) return std::nullopt;
   const std::u16string wanted = FoldedForLookUp(typed);
+  const auto& names = FoldedNames();
   for (std::size_t i = 0; i < StateList.size(); ++i) {
-    if (FoldedForLookUp(CodeOf(StateList[i])) == wanted) return i;
+    if (names[i][0] == wanted) return i;  // its code
   }
   for (std::size_t i = 0; i < StateList.size(); ++i) {
-    for (const std::u16string& name : NamesOf(i)) {
+    for (const std::u16string& name : names[i]) {
       if (name.starts_with(wanted)) return i;
     }
   }
@@ -65,8 +73,9 @@ std::optional<std::size_t> FindStateByTyping(std::u16string_view typed) {
 std::optional<std::size_t> FindStateByName(std::u16string_view text) {
   const std::u16string wanted = FoldedForLookUp(Trimmed(text));
   if (wanted.empty()) return std::nullopt;
+  const auto& names = FoldedNames();
   for (std::size_t i = 0; i < StateList.size(); ++i) {
-    for (const std::u16string& name : NamesOf(i)) {
+    for (const std::u16string& name : names[i]) {
       if (name == wanted) return i;
     }
   }

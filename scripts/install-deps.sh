@@ -6,9 +6,9 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build
   libgtest-dev libbenchmark-dev
-  # claves reads and writes CSV lists with libcsv; its manual page is checked
-  # with man.
-  libcsv-dev man-db
+  # claves' manual page is checked with man; its list benchmark times whole
+  # runs with hyperfine.
+  man-db hyperfine
   # The windows: Qt 6 Widgets with its X11 platform plugin, Qt's own Spanish
   # texts, and the fonts they are laid out for (Liberation Sans for Arial;
   # DejaVu Sans stands in for Tahoma).

@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include <QString>
 
 #include "curp_key.h"
 #include "date_typing.h"
@@ -50,19 +49,15 @@ struct Case {
   std::u16string dateText;
 };
 
-std::u16string Capitals(const std::u16string& text) {
-  return TextInCapitals(QString::fromStdU16String(text)).toStdU16String();
-}
-
 // What the windows show for the case, and what the date field makes of its text.
 void PrintCase(const Case& c) {
-  std::u16string ap = Capitals(c.ap), am = Capitals(c.am), nm = Capitals(c.nm);
+  std::u16string ap = TextInCapitals(c.ap), am = TextInCapitals(c.am), nm = TextInCapitals(c.nm);
   const auto date = std::chrono::year{c.year} / std::chrono::month{static_cast<unsigned>(c.month)} /
                     std::chrono::day{static_cast<unsigned>(c.day)};
   const std::u16string CveSexo = c.sex == 0 ? u"H" : u"M";
   const std::u16string CveEnt = c.state >= 0 ? CveStr(StateList[c.state]) : std::u16string();
   const std::u16string curp = FormatKeyMask(Calc_CURP(ap, am, nm, date, CveSexo, CveEnt), CurpMask);
-  ap = Capitals(c.ap), am = Capitals(c.am), nm = Capitals(c.nm);
+  ap = TextInCapitals(c.ap), am = TextInCapitals(c.am), nm = TextInCapitals(c.nm);
   const std::u16string rfc = FormatKeyMask(Calc_RFC(ap, am, nm, date), RfcMask);
 
   const auto fields = ReadDateText(c.dateText);
