@@ -93,6 +93,9 @@ class MaximiseTest : public QObject {
     // window it maps.
     window->show();
     QTRY_VERIFY(window->isActiveWindow());
+    // The compositor activates the window before Qt hands the focus on to its
+    // first control.
+    QTRY_VERIFY(QApplication::focusWidget());
     TypeText(QStringLiteral("ROBLEDO"));
     const QStringList before = ControlStates(*window);
     const QSize size = window->size();
