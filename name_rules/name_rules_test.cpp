@@ -42,6 +42,10 @@ constexpr NameCase kNameCases[] = {
     {u"OU", u"", u"AL", u"OU", u"", u"AL", u"OALX"},
     {u"OU", u"", u"ALMA", u"OU", u"", u"ALMA", u"OALM"},
     {u"OU", u"", u"A", u"OU", u"", u"A", u"OA"},
+    // With no maternal surname, a given name longer than two characters
+    // gives the fourth slot its third character.
+    {u"OU", u"", u"ANA", u"OU", u"", u"ANA", u"OANA"},
+    {u"WU", u"", u"EVA", u"WU", u"", u"EVA", u"WEVA"},
     {u"OU", u"PEREZ", u"A", u"OU", u"PEREZ", u"A", u"OPA"},
     {u"ABC", u"", u"", u"ABC", u"", u"", u"AB"},
     {u"'", u"PEREZ", u"LUIS", u"", u"PEREZ", u"LUIS", u""},
