@@ -10,7 +10,8 @@ namespace {
 // Every joining word ends in a space, so an occurrence of one ends at one of
 // the text's spaces.
 static_assert(std::all_of(PrepositionList.begin(), PrepositionList.end(),
-                          [](std::u16string_view word) { return word.ends_with(Space); }));
+                          [](std::u16string_view word) { return word.ends_with(Space); }),
+              "every entry of PrepositionList ends in a space; the fast path looks for them at spaces");
 
 // True when an entry of PrepositionList ends at position at of text.
 bool JoiningWordEndsAt(std::u16string_view text, std::size_t at) {
