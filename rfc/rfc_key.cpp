@@ -56,13 +56,12 @@ FullName FullNameOf(std::u16string_view Ap, std::u16string_view Am, std::u16stri
   return {Ap, u" ", Am, u" ", Nm};
 }
 
-// Gives take() the digits of the value string one after the other: "0", then
-// the two value digits of each character of the full name. False when a
-// character has no value. An apostrophe has no value of its own and is
-// passed over: O'HIGGINS is valued as OHIGGINS.
+// The value string is "0" followed by the two value digits of each character
+// of the full name. Gives take() those digits after the leading "0", one
+// after the other; false when a character has no value. An apostrophe has no
+// value of its own and is passed over: O'HIGGINS is valued as OHIGGINS.
 template <class Take>
 bool ReadValueString(const FullName& name, Take take) {
-  take(0);
   for (const std::u16string_view piece : name) {
     for (const char16_t c : piece) {
       if (c == u'\'') continue;
@@ -81,9 +80,9 @@ bool ReadValueString(const FullName& name, Take take) {
 // the sum fits in 32.
 std::optional<std::int64_t> WeightedSum(const FullName& name) {
   std::int64_t sum = 0;
-  int before = -1;
+  int before = 0;  // the leading "0"
   const bool valued = ReadValueString(name, [&sum, &before](int digit) {
-    if (before >= 0) sum += (10 * before + digit) * digit;
+    sum += (10 * before + digit) * digit;
     before = digit;
   });
   if (!valued) return std::nullopt;
