@@ -9,16 +9,16 @@ std::u16string FormatKeyMask(std::u16string_view key, std::u16string_view mask) 
   std::size_t blanks = key.size() < placeholders ? placeholders - key.size() : 0;
   std::size_t next = 0;
 
-  std::u16string shown;
-  shown.reserve(mask.size());
-  for (const char16_t m : mask) {
-    if (m != MaskPlaceholder) {
-      shown += m;
-    } else if (blanks > 0) {
-      shown += u' ';
+  // The literals stay where the mask has them; each placeholder becomes a
+  // space while blanks remain, then the key's next character.
+  std::u16string shown(mask);
+  for (char16_t& c : shown) {
+    if (c != MaskPlaceholder) continue;
+    if (blanks > 0) {
+      c = u' ';
       --blanks;
     } else {
-      shown += key[next++];
+      c = key[next++];
     }
   }
   return shown;
