@@ -32,7 +32,8 @@ bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
 char16_t ReferenceCheckDigit(std::u16string_view key) {
   std::int64_t sum = 0;
   for (std::size_t position = 1; position <= 17; ++position) {
-    const std::size_t place = position <= key.size() ? CurpAlphabet.find(key[position - 1]) : std::u16string_view::npos;
+    const std::size_t place =
+        position <= key.size() ? CurpAlphabet.find(key[position - 1]) : std::u16string_view::npos;
     const std::int64_t value = place == std::u16string_view::npos ? -1 : static_cast<std::int64_t>(place);
     sum += value * static_cast<std::int64_t>(19 - position);
   }
