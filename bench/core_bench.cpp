@@ -1,6 +1,6 @@
-// Per-key cost of the key routines, with the inputs copied on every call as a
-// caller must (the routines rewrite the name parts), and a floor that does
-// only the copying and builds an output string of the key's length.
+// Per-key cost of the key routines, with the inputs copied on every call as
+// the windows copy their boxes' texts, and a floor that does only the copying
+// and builds an output string of the key's length.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 //
 // With LENGTH, every call takes one person whose three name parts hold
 // LENGTH characters each; without it, the eight people of core_bench in turn.
-// The name parts are copied on every call, as a caller must.
+// The name parts are copied on every call, as in core_bench.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Per-key cost of each key routine as a ratio to BM_Floor, from core_bench's
 # JSON output: minimum and median over the repetitions, pinned to one CPU
-# (a 50 ns floor is noisy, so the minimums are shown as well).
+# (a 30 to 60 ns floor is noisy, so the minimums are shown as well). The
+# repetitions of all the benchmarks are run in a random order among one
+# another, so that a spell of load on the machine falls on the floor and on
+# the keys alike instead of on whichever was running.
 #
 #   bench/core_ratios.sh [core_bench flags...]
 #
@@ -13,7 +16,7 @@ build=${BUILD_DIR:-build}
 json=$(mktemp)
 trap 'rm -f "$json"' EXIT
 taskset -c "$cpu" "$build/bench/core_bench" --benchmark_repetitions="${REPETITIONS:-10}" \
-  --benchmark_format=json "$@" >"$json"
+  --benchmark_enable_random_interleaving=true --benchmark_format=json "$@" >"$json"
 
 # One "name ns" line per repetition, then min and median per name, in the
 # order the benchmarks ran.

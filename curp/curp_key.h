@@ -13,8 +13,9 @@ inline constexpr std::u16string_view CurpAlphabet = u"0123456789ABCDEFGHIJKLMN\u
 
 // Calc_CURP() returns the bare key: 18 characters for complete input, fewer
 // when a piece is short (no check digit below 17), and the empty string for a
-// missing given name or paternal surname, an invalid date, a key that would
-// hold half a character (a UTF-16 surrogate) or any failure.
+// missing given name or paternal surname, an invalid date, no letter code
+// (BuildLetterCode), a key that would hold half a character (a UTF-16
+// surrogate) or memory running out.
 // The key is drawn from the parts as NormalizeNameParts would clean them,
 // after "¥" is read as "Ñ"; the parts themselves are left as passed.
 std::u16string Calc_CURP(std::u16string& Ap, std::u16string& Am, std::u16string& Nm,

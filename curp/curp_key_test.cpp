@@ -38,6 +38,10 @@ constexpr CurpCase kCurpCases[] = {
     {u"ROBLEDO", u"MUÑOZ", u"ELVIRA", Date(1987, 3, 9), u"M", u"", u"ROME870309MBXL0"},
     {u"IBARRA", u"", u"NOÉ", Date(2001, 12, 31), u"H", u"NE", u"IANO011231HNEBXÉ08"},
     {u"OU", u"ROBLEDO", u"AL", Date(1987, 3, 9), u"H", u"DF", u"ORAL870309HDFXBX09"},
+    // A short paternal surname, no maternal one: the given name's third letter
+    // is the code's fourth.
+    {u"OU", u"", u"ANA", Date(1987, 3, 9), u"H", u"DF", u"OANA870309HDFXXN03"},
+    {u"WU", u"", u"EVA", Date(1987, 3, 9), u"M", u"JC", u"WEVA870309MJCXXV06"},
     {u"ROBLEDO", u"", u"EUA", Date(1999, 11, 30), u"H", u"CH", u"ROEU991130HCHBXX01"},
     {u"DA SILVA", u"MUÑOZ", u"ELVIRA", Date(1987, 3, 9), u"M", u"JC", u"DAME870309MJC XL02"},
     {u"ROBLEDO", u"MUÑOZ", u"JOSE LUIS", Date(1987, 3, 9), u"H", u"JC", u"ROML870309HJCBXS08"},
@@ -96,6 +100,8 @@ TEST(CurpKey, HalfCharactersInTheKeyGiveTheEmptyKey) {
       {u"ROBLEDO", u"MUÑOZ", u"JOSE \U0001F600", u""},       // brought to the front by cleaning
       {u"ROBLEDO", u"M\xDC00ÑOZ", u"ELVIRA", u""},           // a lone low half as a consonant
       {u"R\xD800OBLEDO", u"MUÑOZ", u"ELVIRA", u""},          // a lone high half as a consonant
+      {u"\xDFFFOBLEDO", u"MUÑOZ", u"ELVIRA", u""},           // the last low half, as the first letter
+      {u"ROBLEDO", u"M\xDFFFÑOZ", u"ELVIRA", u""},           // and as a consonant
       {u"ROBLEDO\U0001F600", u"MUÑOZ", u"ELVIRA", u"ROME870309MJCBXL07"},
       {u"ROBLEDO", u"MUÑOZ\xD800", u"ELVIRA", u"ROME870309MJCBXL07"},
       {u"ROBLEDO", u"MUÑOZ", u"ELVIRA \U0001F600", u"ROME870309MJCBXL07"},

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "curp_key.h"
 #include "date_text.h"
@@ -24,6 +24,23 @@ bool IsAllSpaces(const std::u16string& part) {
 }
 
 bool IsSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+// The check digit worked out here on its own: for positions 1 to 17, the
+// place of the character in the alphabet string, -1 for a character not in
+// it and for a position past the end, times 19 minus the position; the
+// digit that brings the sum up to a multiple of 10.
+char16_t ReferenceCheckDigit(std::u16string_view key) {
+  std::int64_t sum = 0;
+  for (std::size_t position = 1; position <= 17; ++position) {
+    const std::size_t place =
+        position <= key.size() ? CurpAlphabet.find(key[position - 1]) : std::u16string_view::npos;
+    const std::int64_t value = place == std::u16string_view::npos ? -1 : static_cast<std::int64_t>(place);
+    sum += value * static_cast<std::int64_t>(19 - position);
+  }
+  std::int64_t lastDigit = sum % 10;
+  if (lastDigit < 0) lastDigit += 10;
+  return static_cast<char16_t>(u'0' + (10 - lastDigit) % 10);
+}
 
 // The sex code that the window passes for its two entries.
 std::u16string ReadSexCode(FuzzBytes& bytes) { return bytes.Byte() % 2 == 0 ? u"H" : u"M"; }
@@ -61,13 +78,12 @@ void CheckCurp(const CurpInput& in) {
   for (auto* part : {&cleanAp, &cleanAm, &cleanNm}) std::replace(part->begin(), part->end(), u'\u00A5', u'\u00D1');
   NormalizeNameParts(cleanAp, cleanAm, cleanNm);
 
-  std::u16string code;
-  try {
-    code = BuildLetterCode(cleanAp, cleanAm, cleanNm);
-  } catch (const std::overflow_error&) {
-    Require(key.empty(), "a failing letter code gives the empty key");
+  const auto built = BuildLetterCode(cleanAp, cleanAm, cleanNm);
+  if (!built) {
+    Require(key.empty(), "no letter code gives the empty key");
     return;
   }
+  const std::u16string& code = *built;
 
   // The name parts reach the key through the letter code and the three
   // internal consonants only.
@@ -94,8 +110,14 @@ void CheckCurp(const CurpInput& in) {
   if (checked) {
     const char16_t digit = key.back();
     Require(digit >= u'0' && digit <= u'9', "the check digit is decimal");
-    Require(digit == CurpCheckDigit(std::u16string_view(key).substr(0, 17)), "the check digit recomputes");
+    Require(digit == ReferenceCheckDigit(std::u16string_view(key).substr(0, 17)), "the check digit recomputes");
   }
+}
+
+// The check digit of any text, of any length: positions past its end count
+// as characters outside the alphabet.
+void CheckCheckDigit(std::u16string_view text) {
+  Require(CurpCheckDigit(text) == ReferenceCheckDigit(text), "the check digit of any text recomputes");
 }
 
 }  // namespace
@@ -117,5 +139,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   in.am = ReadNamePart(bytes);
   in.nm = ReadNamePart(bytes);
   CheckCurp(in);
+  CheckCheckDigit(in.ap);
   return 0;
 }

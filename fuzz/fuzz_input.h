@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "name_rules.h"
+
 namespace claves::fuzz {
 
 // Reads the bytes front to back; past the end every read gives 0.
@@ -46,19 +48,25 @@ inline constexpr char16_t NameAlphabetChars[] =
 // Every character of the array above, its NUL included.
 inline constexpr std::u16string_view NameAlphabet{NameAlphabetChars, std::size(NameAlphabetChars) - 1};
 
-// Words that the name rules look for, and a non-BMP character.
-inline constexpr std::array<std::u16string_view, 14> NameWords{
-    u"DE LOS ", u"DE LAS ", u"DE LA ", u"DE EL ", u"DEL ", u"DE ", u"Y ",
-    u"JOSE ",   u"MARIA ",  u"JOSE",   u"MARIA", u"DE",  u"'",  u"\U0001F600",
-};
+// Words that the name rules look for, from the rules' own lists, so that a
+// word added there is fuzzed at once: the joining words, the leading given
+// names with and without their space; then a joining word's start without
+// its space, an apostrophe and a non-BMP character.
+inline constexpr auto NameWords = [] {
+  std::array<std::u16string_view, PrepositionList.size() + 7> words{};
+  std::size_t n = 0;
+  for (const std::u16string_view word : PrepositionList) words[n++] = word;
+  for (const std::u16string_view name : {LeadingJose, LeadingMaria}) words[n++] = name;
+  for (const std::u16string_view name : {LeadingJose, LeadingMaria}) words[n++] = name.substr(0, name.size() - 1);
+  for (const std::u16string_view other : {u"DE", u"'", u"\U0001F600"}) words[n++] = other;
+  return words;
+}();
 
 // While fuzzing a part stops growing here. Every branch of the rules is
 // within reach: they look at words of up to seven characters and at the first
-// few positions, the keys clean a window at a part's start in a buffer of 64
-// characters before they take a longer one, and libFuzzer's counts of a loop
-// stop telling lengths apart past 128 rounds. Keep it well above any such
-// buffer. At a thousand characters most executions were long parts, at half
-// the executions per second or less.
+// few positions, and libFuzzer's counts of a loop stop telling lengths apart
+// past 128 rounds. At a thousand characters most executions were long parts,
+// at half the executions per second or less.
 inline constexpr std::size_t FuzzingPartLength = 256;
 
 // With --long-runs (the kept long inputs) a part grows to this: the 16-bit

@@ -1,15 +1,17 @@
 // NormalizeNameParts followed by BuildLetterCode on any three name parts. The
-// in-place cleaning must match the rules written out plainly, and the only
-// exception allowed is the overflow of a first vowel beyond 16 bits.
+// cleaning, and the keys' fast path for it, must match the rules written out
+// here another way, character by character, over the product's own word
+// lists; the letter code is missing only when a first vowel stands beyond 16
+// bits.
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "cleaned_part.h"
 #include "fuzz_input.h"
 #include "name_rules.h"
 #include "require.h"
@@ -24,28 +26,28 @@ std::u16string Trimmed(std::u16string_view text) {
 }
 
 // Every occurrence of word, left to right and without overlap, replaced by
-// one space; then trimmed.
-std::u16string ReplacedAndTrimmed(const std::u16string& part, std::u16string_view word) {
-  std::size_t at = part.find(word);
-  if (at == std::u16string::npos) return Trimmed(part);
+// one space; then trimmed. Read a character at a time: where the word
+// begins, a space goes out and the word is passed over.
+std::u16string ReplacedAndTrimmed(std::u16string_view part, std::u16string_view word) {
   std::u16string out;
-  std::size_t from = 0;
-  for (; at != std::u16string::npos; at = part.find(word, from)) {
-    out.append(part, from, at - from);
-    out += u' ';
-    from = at + word.size();
+  for (std::size_t at = 0; at < part.size();) {
+    if (part.substr(at).starts_with(word)) {
+      out += u' ';
+      at += word.size();
+    } else {
+      out += part[at++];
+    }
   }
-  out.append(part, from);
   return Trimmed(out);
 }
 
-// The cleaning rules written plainly, a fresh string for every step, to hold
-// the in-place cleaning against.
-void PlainlyCleaned(std::u16string& ap, std::u16string& am, std::u16string& nm) {
+// The cleaning rules, a fresh string for every step, to hold the product's
+// cleaning against.
+void CleanedByTheRules(std::u16string& ap, std::u16string& am, std::u16string& nm) {
   for (const auto word : PrepositionList) {
     for (auto* part : {&ap, &am, &nm}) *part = ReplacedAndTrimmed(*part, word);
   }
-  for (const std::u16string_view given : {u"JOSE ", u"MARIA "}) {
+  for (const std::u16string_view given : {LeadingJose, LeadingMaria}) {
     if (nm.size() > given.size() && nm.starts_with(given)) nm = Trimmed(std::u16string_view(nm).substr(given.size()));
   }
   // Apostrophes leave the given names as well as the two surnames.
@@ -68,22 +70,25 @@ void CheckLetterCode(std::u16string ap, std::u16string am, std::u16string nm) {
   const std::u16string passedAp = ap, passedAm = am, passedNm = nm;
   NormalizeNameParts(ap, am, nm);
 
-  std::u16string plainAp = passedAp, plainAm = passedAm, plainNm = passedNm;
-  PlainlyCleaned(plainAp, plainAm, plainNm);
-  Require(ap == plainAp && am == plainAm && nm == plainNm, "cleaning follows the rules");
+  std::u16string ruledAp = passedAp, ruledAm = passedAm, ruledNm = passedNm;
+  CleanedByTheRules(ruledAp, ruledAm, ruledNm);
+  Require(ap == ruledAp && am == ruledAm && nm == ruledNm, "cleaning follows the rules");
+
+  // The keys' fast path reads a part where it lies when cleaning only drops
+  // characters at its ends: the same text as the rules give.
+  Require(CleanedPart(passedAp, NamePart::Surname).Text() == ruledAp &&
+              CleanedPart(passedAm, NamePart::Surname).Text() == ruledAm &&
+              CleanedPart(passedNm, NamePart::GivenNames).Text() == ruledNm,
+          "the keys' cleaning follows the rules");
 
   std::u16string againAp = passedAp, againAm = passedAm, againNm = passedNm;
   NormalizeNameParts(againAp, againAm, againNm);
   Require(againAp == ap && againAm == am && againNm == nm, "cleaning is repeatable");
 
-  std::u16string code;
-  try {
-    code = BuildLetterCode(ap, am, nm);
-  } catch (const std::overflow_error&) {
-    Require(VowelOverflows(ap), "overflow only for a vowel beyond 16 bits");
-    return;
-  }
-  Require(!VowelOverflows(ap), "a vowel beyond 16 bits overflows");
+  const auto built = BuildLetterCode(ap, am, nm);
+  Require(built.has_value() != VowelOverflows(ap), "no letter code exactly for a vowel beyond 16 bits");
+  if (!built) return;
+  const std::u16string& code = *built;
   Require(code.size() <= 4, "letter code of at most four characters");
   Require(code.empty() == ap.empty(), "letter code empty exactly for an empty surname");
   Require(ap.empty() || code.front() == ap.front(), "letter code starts with the surname");

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "date_text.h"
@@ -94,18 +93,13 @@ void CheckRfc(const RfcInput& in) {
 
   std::u16string cleanAp = in.ap, cleanAm = in.am, cleanNm = in.nm;
   NormalizeNameParts(cleanAp, cleanAm, cleanNm);
-  std::u16string code;
-  bool codeFails = false;
-  try {
-    code = BuildLetterCode(cleanAp, cleanAm, cleanNm);
-  } catch (const std::overflow_error&) {
-    codeFails = true;
-  }
+  const auto built = BuildLetterCode(cleanAp, cleanAm, cleanNm);
 
   const auto sum = WeightedSum(in.ap + u' ' + in.am + u' ' + in.nm);
-  const bool fails = codeFails || !sum || *sum < 100 || *sum > std::numeric_limits<std::int32_t>::max();
+  const bool fails = !built || !sum || *sum < 100 || *sum > std::numeric_limits<std::int32_t>::max();
   Require(key.empty() == fails, "the empty key exactly on a failure");
   if (fails) return;
+  const std::u16string& code = *built;
 
   // letter code, yymmdd, differentiator, then a check character once the key
   // has 11 characters.
@@ -122,6 +116,12 @@ void CheckRfc(const RfcInput& in) {
     Require(key.back() == CheckCharacter(std::u16string_view(key).substr(0, beforeCheck)),
             "the check character recomputes");
   }
+}
+
+// The check character of any text, of any length: positions past its end
+// count 0.
+void CheckCheckCharacter(std::u16string_view text) {
+  Require(RfcCheckCharacter(text) == CheckCharacter(text), "the check character of any text recomputes");
 }
 
 }  // namespace
@@ -141,5 +141,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   in.am = ReadNamePart(bytes);
   in.nm = ReadNamePart(bytes);
   CheckRfc(in);
+  CheckCheckCharacter(in.ap);
   return 0;
 }

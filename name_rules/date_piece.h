@@ -4,9 +4,6 @@
 
 #include <array>
 #include <chrono>
-#include <cstddef>
-#include <cstring>
-#include <initializer_list>
 
 namespace claves {
 
@@ -22,29 +19,14 @@ inline bool InBirthDateRange(std::chrono::year_month_day date) {
   return date.ok() && sys_days{date} >= sys_days{FirstBirthDate} && sys_days{date} <= sys_days{LastBirthDate};
 }
 
-inline constexpr std::size_t DatePieceLength = 6;
-
-// The two decimal digits of every number from 0 to 99.
-inline constexpr auto TwoDigits = [] {
-  std::array<std::array<char16_t, 2>, 100> digits{};
-  for (std::size_t n = 0; n < digits.size(); ++n) {
-    digits[n] = {static_cast<char16_t>(u'0' + n / 10), static_cast<char16_t>(u'0' + n % 10)};
-  }
-  return digits;
-}();
-
-// Writes the year modulo 100, the month and the day, two digits each, from
-// out on; returns the end of what it wrote. The date must be valid
-// (year_month_day::ok()).
-inline char16_t* WriteDatePiece(char16_t* out, std::chrono::year_month_day date) {
+// DatePiece() gives the year modulo 100, the month and the day, two digits
+// each. The date must be valid (year_month_day::ok()).
+inline std::array<char16_t, 6> DatePiece(std::chrono::year_month_day date) {
   const int year = static_cast<int>(date.year()) % 100;
-  for (const unsigned value : {static_cast<unsigned>(year < 0 ? year + 100 : year),
-                               static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day())}) {
-    // Both digits in one move.
-    std::memcpy(out, TwoDigits[value].data(), sizeof(TwoDigits[value]));
-    out += 2;
-  }
-  return out;
+  const unsigned yy = static_cast<unsigned>(year < 0 ? year + 100 : year);
+  const unsigned mm = static_cast<unsigned>(date.month()), dd = static_cast<unsigned>(date.day());
+  const auto digit = [](unsigned value) { return static_cast<char16_t>(u'0' + value); };
+  return {digit(yy / 10), digit(yy % 10), digit(mm / 10), digit(mm % 10), digit(dd / 10), digit(dd % 10)};
 }
 
 }  // namespace claves

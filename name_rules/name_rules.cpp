@@ -1,121 +1,139 @@
 #include "name_rules.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <stdexcept>
+#include <array>
 
-#include "joining_words.h"
 #include "text_rules.h"
 
 namespace claves {
 namespace {
 
-// The parts are trimmed already: only removing an apostrophe can leave a
-// space at an end.
-void RemoveApostrophes(ShrinkingText& part) {
-  const char16_t* end = std::remove(part.data(), part.data() + part.size(), u'\'');
-  const auto kept = static_cast<std::size_t>(end - part.data());
-  if (kept < part.size()) {
-    part.Shorten(kept);
-    TrimInPlace(part);
+// Every occurrence of word in part, found from left to right without
+// overlap, replaced by one space; the space put in is not searched again.
+// In place: a space is shorter than the word it replaces, so the text after
+// it only moves towards the start.
+void ReplaceEachBySpace(std::u16string& part, std::u16string_view word) {
+  std::size_t found = part.find(word);
+  if (found == std::u16string::npos) return;
+  std::size_t write = found;
+  while (found != std::u16string::npos) {
+    part[write++] = Space;
+    const std::size_t next = found + word.size();
+    found = part.find(word, next);
+    const std::size_t end = found == std::u16string::npos ? part.size() : found;
+    std::copy(part.begin() + next, part.begin() + end, part.begin() + write);
+    write += end - next;
+  }
+  part.resize(write);
+}
+
+// Each entry of PrepositionList in list order, every occurrence replaced by
+// one space, and the part trimmed after each entry, whether or not it held one.
+void RemoveJoiningWords(std::u16string& part) {
+  for (const std::u16string_view word : PrepositionList) {
+    ReplaceEachBySpace(part, word);
+    Trim(part);
   }
 }
 
-// InconvenientWords packed and sorted for a binary search. The words are all
-// different, so finding any equal word is finding the first one.
-constexpr auto SortedInconvenientWords = [] {
-  std::array<std::uint64_t, InconvenientWords.size()> packed{};
-  std::transform(InconvenientWords.begin(), InconvenientWords.end(), packed.begin(), PackCode);
-  std::sort(packed.begin(), packed.end());
-  return packed;
-}();
-
-// The pairs of capitals that begin an inconvenient word, one bit each: most
-// codes begin with another pair, which spares them the search.
-constexpr std::size_t Capitals = 26;
-constexpr auto InconvenientBeginnings = [] {
-  std::array<std::uint64_t, (Capitals * Capitals + 63) / 64> bits{};
-  for (const auto word : InconvenientWords) {
-    const std::size_t pair = static_cast<std::size_t>(word[0] - u'A') * Capitals + (word[1] - u'A');
-    bits[pair / 64] |= std::uint64_t{1} << pair % 64;
+// Drops a leading name (such as "JOSE ") from a text longer than it, then trims.
+void DropLeadingName(std::u16string& Nm, std::u16string_view name) {
+  if (Nm.size() > name.size() && Nm.starts_with(name)) {
+    Nm.erase(0, name.size());
+    Trim(Nm);
   }
-  return bits;
-}();
-static_assert(std::all_of(InconvenientWords.begin(), InconvenientWords.end(), [](std::u16string_view word) {
-  return std::all_of(word.begin(), word.end(), [](char16_t c) { return c >= u'A' && c <= u'Z'; });
-}));
+}
 
-bool IsInconvenientWord(std::u16string_view code) {
-  const std::size_t first = code[0] - u'A', second = code[1] - u'A';  // wraps below "A"
-  if (first >= Capitals || second >= Capitals) return false;
-  const std::size_t pair = first * Capitals + second;
-  if (!(InconvenientBeginnings[pair / 64] >> pair % 64 & 1)) return false;
-  return std::binary_search(SortedInconvenientWords.begin(), SortedInconvenientWords.end(),
-                            PackCode(code));
+// Removing an apostrophe can leave a space at an end, which is trimmed.
+void RemoveApostrophes(std::u16string& part) {
+  std::erase(part, u'\'');
+  Trim(part);
+}
+
+// The position of the first capital vowel of Ap from its second character
+// on, or 0 for none; no value when the position does not fit in 16 bits.
+std::optional<std::size_t> FirstVowelPosition(std::u16string_view Ap) {
+  for (std::size_t k = 2; k <= Ap.size(); ++k) {
+    if (!IsCapitalVowel(Ap[k - 1])) continue;
+    if (k > MaxVowelPosition) return std::nullopt;
+    return k;
+  }
+  return 0;
+}
+
+// The letter code's four slots, slot 1 first: each one character or nothing.
+using Slots = std::array<std::u16string_view, 4>;
+
+// A paternal surname of one or two characters.
+Slots ShortSurnameSlots(std::u16string_view Ap, std::u16string_view Am, std::u16string_view Nm) {
+  if (!Am.empty()) return {CharAt(Ap, 1), CharAt(Am, 1), CharAt(Nm, 1), CharAt(Nm, 2)};
+  const std::u16string_view fourth = Nm.size() > 2 ? CharAt(Nm, 3) : Nm.size() == 2 ? u"X" : u"";
+  return {CharAt(Ap, 1), CharAt(Nm, 1), CharAt(Nm, 2), fourth};
+}
+
+// A paternal surname of three characters or more: the second slot is its
+// first vowel after the first character, or its second character when it
+// has none there.
+std::optional<Slots> LongSurnameSlots(std::u16string_view Ap, std::u16string_view Am, std::u16string_view Nm) {
+  const auto vowel = FirstVowelPosition(Ap);
+  if (!vowel) return std::nullopt;
+  const std::u16string_view second = CharAt(Ap, *vowel != 0 ? *vowel : 2);
+  if (!Am.empty()) return Slots{CharAt(Ap, 1), second, CharAt(Am, 1), CharAt(Nm, 1)};
+  return Slots{CharAt(Ap, 1), second, CharAt(Nm, 1), CharAt(Nm, 2)};
+}
+
+// The letter code: the four slots joined in order.
+std::u16string Joined(const Slots& slots) {
+  std::u16string code;
+  for (const std::u16string_view slot : slots) {
+    if (!slot.empty()) code += slot.front();
+  }
+  return code;
+}
+
+// InconvenientWords sorted, for a binary search. The words are all
+// different, so the first equal entry in list order is the only one.
+constexpr auto SortedInconvenientWords = [] {
+  auto words = InconvenientWords;
+  std::sort(words.begin(), words.end());
+  return words;
+}();
+static_assert(std::adjacent_find(SortedInconvenientWords.begin(), SortedInconvenientWords.end()) ==
+              SortedInconvenientWords.end());
+
+// Replaces the fourth character of the code by "X" when the code equals an
+// entry of InconvenientWords; a code of fewer than four characters never does.
+void FilterInconvenientWord(std::u16string& code) {
+  const std::u16string_view view = code;
+  if (std::binary_search(SortedInconvenientWords.begin(), SortedInconvenientWords.end(), view)) code[3] = u'X';
 }
 
 }  // namespace
 
-ShrinkingText CleanNamePart(std::u16string_view part, char16_t* out, NamePart which, std::uint8_t classes) {
-  // Without a space a part holds no joining word, nothing to trim and no
-  // leading name: at most its apostrophes go, as it is copied.
-  if (!(classes & SpaceClass)) {
-    const char16_t* end = std::remove_copy(part.begin(), part.end(), out, u'\'');
-    return ShrinkingText(out, static_cast<std::size_t>(end - out));
+void CleanNamePart(std::u16string& part, NamePart which) {
+  RemoveJoiningWords(part);
+  if (which == NamePart::GivenNames) {
+    DropLeadingName(part, LeadingJose);
+    DropLeadingName(part, LeadingMaria);
   }
-  ShrinkingText text = CleanJoiningWords(part, out, classes);
-  text.KeepOnly(WithoutLeadingNames(text.View(), which));
-  // Joining words hold no apostrophe, so a part without one before has none after.
-  if (classes & ApostropheClass) RemoveApostrophes(text);
-  return text;
+  // Apostrophes leave the given names as well as the two surnames.
+  RemoveApostrophes(part);
 }
 
 void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& Nm) {
-  // The three parts are cleaned independently of one another.
-  const auto clean = [](std::u16string& part, NamePart which) {
-    const std::u16string passed = part;
-    part = CleanNamePart(passed, part.data(), which, ClassesIn(passed)).View();
-  };
-  clean(Ap, NamePart::PaternalSurname);
-  clean(Am, NamePart::MaternalSurname);
-  clean(Nm, NamePart::GivenNames);
+  CleanNamePart(Ap, NamePart::Surname);
+  CleanNamePart(Am, NamePart::Surname);
+  CleanNamePart(Nm, NamePart::GivenNames);
 }
 
-LetterCode DrawLetterCode(std::u16string_view Ap, std::u16string_view Am, std::u16string_view Nm) {
-  const std::size_t length = Ap.size();
-  if (length == 0) return {};
-  // How many of the given names' first characters fill slots, at most n.
-  const auto firstOfNm = [&Nm](std::size_t n) { return std::min(Nm.size(), n); };
-
-  LetterCode code;
-  if (length <= 2) {
-    if (!Am.empty()) {
-      code = LetterCode({Ap[0], Am[0], CharAt(Nm, 1), CharAt(Nm, 2)}, 2 + firstOfNm(2));
-    } else {
-      // The fourth slot: Nm[3] for longer given names, "X" for exactly two characters.
-      code = LetterCode({Ap[0], CharAt(Nm, 1), CharAt(Nm, 2), Nm.size() > 2 ? Nm[2] : u'X'},
-                        Nm.size() >= 2 ? 4 : 1 + Nm.size());
-    }
-  } else {
-    // A plain loop: the vowel sought is most often the second character or the third.
-    std::size_t vowel = 1;
-    while (vowel < length && !IsCapitalVowel(Ap[vowel])) ++vowel;
-    if (vowel < length && vowel + 1 > MaxVowelPosition) throw std::overflow_error("vowel position");
-    const char16_t second = vowel < length ? Ap[vowel] : Ap[1];
-    if (!Am.empty()) {
-      code = LetterCode({Ap[0], second, Am[0], CharAt(Nm, 1)}, 3 + firstOfNm(1));
-    } else {
-      code = LetterCode({Ap[0], second, CharAt(Nm, 1), CharAt(Nm, 2)}, 2 + firstOfNm(2));
-    }
-  }
-
-  if (code.View().size() == 4 && IsInconvenientWord(code.View())) code.ReplaceLast(u'X');
+std::optional<std::u16string> BuildLetterCode(std::u16string_view Ap, std::u16string_view Am,
+                                              std::u16string_view Nm) {
+  if (Ap.empty()) return std::u16string();
+  const std::optional<Slots> slots = Ap.size() <= 2 ? ShortSurnameSlots(Ap, Am, Nm) : LongSurnameSlots(Ap, Am, Nm);
+  if (!slots) return std::nullopt;
+  std::u16string code = Joined(*slots);
+  FilterInconvenientWord(code);
   return code;
-}
-
-std::u16string BuildLetterCode(const std::u16string& Ap, const std::u16string& Am,
-                               const std::u16string& Nm) {
-  return std::u16string(DrawLetterCode(Ap, Am, Nm).View());
 }
 
 }  // namespace claves

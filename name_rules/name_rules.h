@@ -3,11 +3,10 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
-
-#include "shrinking_text.h"
 
 namespace claves {
 
@@ -31,49 +30,25 @@ inline constexpr std::array<std::u16string_view, 45> InconvenientWords{
     u"MULA", u"PEDA", u"PEDO", u"PENE", u"PUTA", u"PUTO", u"QULO", u"RATA", u"RUIN",
 };
 
-// The first vowel of a paternal surname is held as a 16-bit position: a vowel
-// found beyond it makes BuildLetterCode throw std::overflow_error.
+// The first vowel of a paternal surname is held as a 16-bit position: one
+// beyond it gives no letter code.
 inline constexpr std::size_t MaxVowelPosition = 32767;
 
 // NormalizeNameParts() cleans the parts in place: joining words, a leading
 // "JOSE " or "MARIA " of the given names, and apostrophes. Never fails.
 void NormalizeNameParts(std::u16string& Ap, std::u16string& Am, std::u16string& Nm);
 
-// Which of the three parts a text is: the given names lose a leading "JOSE "
-// or "MARIA ", and the paternal surname gives the letter code its vowel.
-enum class NamePart { PaternalSurname, MaternalSurname, GivenNames };
+// The three parts are cleaned independently of one another; only the given
+// names lose a leading name.
+enum class NamePart { Surname, GivenNames };
 
-// CleanNamePart() cleans one part as NormalizeNameParts cleans it, into out,
-// which has room for the part and lies outside it; the cleaned text lies
-// within out. classes are the part's CharClass bits (ClassesIn): a step runs
-// only on a part it can change; a bit more only costs a step that leaves the
-// part as it was.
-ShrinkingText CleanNamePart(std::u16string_view part, char16_t* out, NamePart which, std::uint8_t classes);
+// CleanNamePart() cleans one part in place as NormalizeNameParts does.
+void CleanNamePart(std::u16string& part, NamePart which);
 
-// A letter code of 0 to 4 characters, held without allocating: its four
-// slots, of which the first size are filled. A slot left empty is only ever
-// followed by empty ones.
-class LetterCode {
- public:
-  LetterCode() = default;
-  LetterCode(std::array<char16_t, 4> slots, std::size_t size) : chars_(slots), size_(size) {}
-  void ReplaceLast(char16_t c) { chars_[size_ - 1] = c; }
-  std::u16string_view View() const { return {chars_.data(), size_}; }
-  // All four slots, the empty ones included: copied in one move.
-  const std::array<char16_t, 4>& Places() const { return chars_; }
-
- private:
-  std::array<char16_t, 4> chars_{};
-  std::size_t size_ = 0;
-};
-
-// DrawLetterCode() draws the letter code from the cleaned parts, after the
-// inconvenient-word filter. Throws std::overflow_error when the first vowel of
-// Ap stands beyond MaxVowelPosition.
-LetterCode DrawLetterCode(std::u16string_view Ap, std::u16string_view Am, std::u16string_view Nm);
-
-// BuildLetterCode() returns the same letter code as a string.
-std::u16string BuildLetterCode(const std::u16string& Ap, const std::u16string& Am,
-                               const std::u16string& Nm);
+// BuildLetterCode() returns the 0 to 4 characters drawn from the cleaned
+// parts, after the inconvenient-word filter; no value when the first vowel of
+// Ap stands beyond MaxVowelPosition. An empty code is a valid one.
+std::optional<std::u16string> BuildLetterCode(std::u16string_view Ap, std::u16string_view Am,
+                                              std::u16string_view Nm);
 
 }  // namespace claves

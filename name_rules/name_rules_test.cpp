@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
-#include <stdexcept>
+#include <optional>
 #include <string>
 
 #include "text_rules.h"
@@ -42,6 +42,10 @@ constexpr NameCase kNameCases[] = {
     {u"OU", u"", u"AL", u"OU", u"", u"AL", u"OALX"},
     {u"OU", u"", u"ALMA", u"OU", u"", u"ALMA", u"OALM"},
     {u"OU", u"", u"A", u"OU", u"", u"A", u"OA"},
+    // With no maternal surname, a given name longer than two characters
+    // gives the fourth slot its third character.
+    {u"OU", u"", u"ANA", u"OU", u"", u"ANA", u"OANA"},
+    {u"WU", u"", u"EVA", u"WU", u"", u"EVA", u"WEVA"},
     {u"OU", u"PEREZ", u"A", u"OU", u"PEREZ", u"A", u"OPA"},
     {u"ABC", u"", u"", u"ABC", u"", u"", u"AB"},
     {u"'", u"PEREZ", u"LUIS", u"", u"PEREZ", u"LUIS", u""},
@@ -111,9 +115,8 @@ constexpr std::u16string_view kInconvenientWords[] = {
 
 // The letter code of names whose code is exactly code: the short-surname form
 // takes its four letters from Ap, Am and Nm directly.
-std::u16string CodeOfNamesSpelling(std::u16string_view code) {
-  return BuildLetterCode(std::u16string(code.substr(0, 1)), std::u16string(code.substr(1, 1)),
-                         std::u16string(code.substr(2, 2)));
+std::optional<std::u16string> CodeOfNamesSpelling(std::u16string_view code) {
+  return BuildLetterCode(code.substr(0, 1), code.substr(1, 1), code.substr(2, 2));
 }
 
 TEST(NameRules, EveryInconvenientWordEndsInX) {
@@ -141,22 +144,24 @@ TEST(NameRules, CodesOutsideTheListStayAsTheyAre) {
 }
 
 TEST(NameRules, ReadsPastTheEndAsEmpty) {
-  EXPECT_EQ(CharAt(u"AB", 2), u'B');
-  EXPECT_EQ(CharAt(u"AB", 3), NoCharacter);
-  EXPECT_EQ(CharAt(u"", 1), NoCharacter);
+  EXPECT_EQ(CharAt(u"AB", 2), u"B");
+  EXPECT_EQ(CharAt(u"AB", 3), u"");
+  EXPECT_EQ(CharAt(u"", 1), u"");
   EXPECT_EQ(BuildLetterCode(u"A", u"", u""), u"A");
   EXPECT_EQ(BuildLetterCode(u"A", u"", u"B"), u"AB");
+  // An empty code is a code: the keys go on without its letters.
   EXPECT_EQ(BuildLetterCode(u"", u"PEREZ", u"ANA"), u"");
 }
 
-TEST(NameRules, VowelBeyondSixteenBitsThrows) {
+TEST(NameRules, VowelBeyondSixteenBitsGivesNoLetterCode) {
   // The vowel at 32767 still fits; one position further overflows.
   const std::u16string fits = u"B" + std::u16string(32765, u'C') + u"A";
   ASSERT_EQ(fits.size(), MaxVowelPosition);
   EXPECT_EQ(BuildLetterCode(fits, u"PEREZ", u"ANA"), u"BAPA");
 
   const std::u16string beyond = u"B" + std::u16string(32766, u'C') + u"A";
-  EXPECT_THROW(BuildLetterCode(beyond, u"PEREZ", u"ANA"), std::overflow_error);
+  EXPECT_EQ(BuildLetterCode(beyond, u"PEREZ", u"ANA"), std::nullopt);
+  EXPECT_EQ(BuildLetterCode(beyond, u"", u"ANA"), std::nullopt);
 
   // Without any vowel the position stays 0, however long the surname.
   const std::u16string noVowel(100000, u'C');

@@ -30,10 +30,10 @@ inline constexpr std::array<std::u16string_view, 38> HomoclaveTable{
 // Calc_RFC() returns the bare key, 13 characters in the usual case, shorter
 // for a short letter code (no check character up to 10), or the empty string
 // on any failure: a character without a value (a UTF-16 surrogate among them),
-// a weighted sum below 100 or beyond 32 bits, an invalid date, a key that would
-// hold half a character, or a failure of the name rules. The letter code is
-// drawn from the parts as NormalizeNameParts would clean them; the parts
-// themselves are left as passed.
+// a weighted sum below 100 or beyond 32 bits, an invalid date, no letter code
+// (BuildLetterCode), or memory running out. The letter code is drawn from the
+// parts as NormalizeNameParts would clean them; the parts themselves are left
+// as passed.
 std::u16string Calc_RFC(std::u16string& Ap, std::u16string& Am, std::u16string& Nm,
                         std::chrono::year_month_day FB);
 

@@ -48,6 +48,12 @@ TEST(RfcKey, ComposesWholeKeys) {
   }
 }
 
+TEST(RfcKey, ShortSurnameWithoutMaternalTakesThreeLettersOfTheGivenName) {
+  constexpr year_month_day March9th1987{year{1987}, month{3}, day{9}};
+  EXPECT_EQ(Rfc(u"OU", u"", u"ANA", March9th1987), u"OANA870309LU6");  // sum 708
+  EXPECT_EQ(Rfc(u"WU", u"", u"EVA", March9th1987), u"WEVA8703091N7");  // sum 1022
+}
+
 TEST(RfcKey, LeavesThePartsAsPassed) {
   // Callers compute both keys, and say why one is missing, from the same parts.
   std::u16string ap = u"DE LA BARRENA", am = u"QUINTERO", nm = u"JOSE ELIAS";
@@ -90,6 +96,7 @@ TEST(RfcKey, HalfCharactersGiveTheEmptyKey) {
       {u"BARRENA", u"QUINTERO", u"OLGA \U0001F600"},
       {u"BARRENA", u"QUIN\xDC00TERO", u"OLGA"},
       {u"BARRENA", u"QUINTERO", u"OLGA\xD800"},
+      {u"\xDFFF" u"BARRENA", u"QUINTERO", u"OLGA"},
   };
   ASSERT_EQ(Rfc(u"BARRENA", u"QUINTERO", u"OLGA"), u"BAQO8309071Y6");
   for (const auto& c : kCases) {
