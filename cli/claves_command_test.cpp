@@ -179,6 +179,14 @@ TEST(ClavesCurp, NamesAKeyThatIsNotValid) {
        "claves: aviso: la CURP DAME870309MJC XL02 no es válida: el carácter 14 (« ») debería ser una consonante\n"},
       {Curp("'", "MUÑOZ", "ELVIRA", "1987-03-09", "M", "JC"), 1, "870309MJCXXL0\n",
        "claves: aviso: la CURP 870309MJCXXL0 no es válida: tiene 13 caracteres y una CURP tiene 18\n"},
+      // Without a state the 15 characters left are checked all the same.
+      {Curp("pérez", "lópez", "josé", "1990-01-01", "H"), 1, "PELJ900101HÉÓS0\n",
+       "claves: aviso: la CURP PELJ900101HÉÓS0 no es válida: el carácter 12 («É») debería ser una consonante\n" +
+           AccentHint},
+      {Curp("ROBLEDO", "MUÑOZ", "Ma. Guadalupe", "1987-03-09", "M"), 1, "ROMM870309MBX.0\n",
+       "claves: aviso: la CURP ROMM870309MBX.0 no es válida: el carácter 14 («.») debería ser una consonante\n"},
+      {Curp("'", "MUÑOZ", "ELVIRA", "1987-03-09", "M"), 1, "870309MXXL0\n",
+       "claves: aviso: la CURP 870309MXXL0 no es válida: tiene 11 caracteres y una CURP sin entidad tiene 15\n"},
   });
 }
 

@@ -113,6 +113,15 @@ KeyCheck CheckCurp(std::u16string_view key) {
   return {KeyVerdict::Valid, {}};
 }
 
+// A CURP computed without a state: the pieces that stand, without the state
+// code and the check digit, which move the consonants two places forward.
+bool StatelessCurpHolds(std::u16string_view key, std::u16string& problem) {
+  return AllFit<IsCurpLetter>(key, 1, 4, u"una letra", problem) && IsRealDate(key, problem) &&
+         Fits<IsSexLetter>(key, 11, u"H o M, el sexo", problem) &&
+         AllFit<IsCurpConsonant>(key, 12, 14, u"una consonante", problem) &&
+         Fits<IsLetterOrDigit>(key, 15, u"una letra o un dígito", problem);
+}
+
 KeyCheck CheckPersonRfc(std::u16string_view key) {
   std::u16string problem;
   const bool shapeHolds =
@@ -140,6 +149,14 @@ std::u16string ComputedKeyFault(std::u16string_view key, KeyKind kind) {
   }
   const KeyCheck check = CheckKey(key);
   return check.verdict == KeyVerdict::Valid ? u"" : check.reason;
+}
+
+std::u16string StatelessCurpFault(std::u16string_view key) {
+  if (key.size() != StatelessCurpLength) {
+    return u"tiene " + Number(key.size()) + u" caracteres y una CURP sin entidad tiene " + Number(StatelessCurpLength);
+  }
+  std::u16string problem;
+  return StatelessCurpHolds(key, problem) ? u"" : problem;
 }
 
 std::u16string BareKey(std::u16string_view typed) {

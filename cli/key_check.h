@@ -38,4 +38,11 @@ enum class KeyKind { Curp, PersonRfc };
 // kind, or the check's reason. Empty for a valid key.
 std::u16string ComputedKeyFault(std::u16string_view key, KeyKind kind);
 
+// A CURP computed with no state has 15 characters: no state code and no
+// check digit. StatelessCurpFault() says why such a key is not one whose
+// other pieces hold (a letter, the date, the sex, three consonants, a letter
+// or digit); empty when they do.
+inline constexpr std::size_t StatelessCurpLength = 15;
+std::u16string StatelessCurpFault(std::u16string_view key);
+
 }  // namespace claves

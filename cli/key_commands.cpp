@@ -40,7 +40,7 @@ Escribe la CURP de una persona, sin guiones.
   -h, --help          muestra esta ayuda
 
 Una clave que no pasa la comprobación de claves validar se escribe igual,
-con un aviso, y sale con 1.)";
+con un aviso, y sale con 1; sin entidad se comprueba lo demás.)";
 
 const char* const RfcHelp = R"(Uso: claves rfc --paterno TEXTO [--materno TEXTO] [--nombre TEXTO] --nacimiento FECHA [--guiones] [--sin-acentos]
 
@@ -121,7 +121,7 @@ std::optional<std::chrono::year_month_day> BirthDate(const QString& text) {
 
 // Prints the key, and names it when validar would not call it valid.
 int PrintKey(const std::u16string& key, KeyKind kind, bool withDashes, const std::u16string& whyNone,
-             bool warnIfNotValid, bool accentsInNames) {
+             const std::u16string& fault, bool accentsInNames) {
   const char* const what = kind == KeyKind::Curp ? "CURP" : "RFC";
   if (key.empty()) {
     PrintError(QStringLiteral("los datos no dan %1: %2").arg(QLatin1String(what), FromUtf16(whyNone)));
@@ -129,7 +129,6 @@ int PrintKey(const std::u16string& key, KeyKind kind, bool withDashes, const std
     return NoResult;
   }
   PrintLine(FromUtf16(withDashes ? FormatKeyMask(key, kind == KeyKind::Curp ? CurpMask : RfcMask) : key));
-  const std::u16string fault = warnIfNotValid ? ComputedKeyFault(key, kind) : u"";
   if (fault.empty()) return Success;
   PrintError(QStringLiteral("aviso: %1 %2 no es válid%3: %4")
                  .arg(QLatin1String(kind == KeyKind::Curp ? "la CURP" : "el RFC"), FromUtf16(key),
@@ -202,9 +201,13 @@ int RunCurpCommand(const QStringList& arguments) {
                        Nm = person.Name(parser, person.nombre);
   std::u16string ap = Ap, am = Am, nm = Nm;
   const std::u16string key = Calc_CURP(ap, am, nm, *FB, *CveSexo, *CveEnt);
-  // Without a state the key is the 15-character CURP that the help promises.
+  // Without a state the key is the 15-character CURP that the help promises,
+  // whose other pieces are checked all the same.
+  const std::u16string fault = key.empty()        ? u""
+                               : CveEnt->empty() ? StatelessCurpFault(key)
+                                                 : ComputedKeyFault(key, KeyKind::Curp);
   return PrintKey(key, KeyKind::Curp, parser.isSet(person.guiones), key.empty() ? WhyNoCurp(Ap, Am, Nm) : u"",
-                  !CveEnt->empty(), AnyAccented({&Ap, &Am, &Nm}));
+                  fault, AnyAccented({&Ap, &Am, &Nm}));
 }
 
 int RunRfcCommand(const QStringList& arguments) {
@@ -222,7 +225,7 @@ int RunRfcCommand(const QStringList& arguments) {
   std::u16string ap = Ap, am = Am, nm = Nm;
   const std::u16string key = Calc_RFC(ap, am, nm, *FB);
   return PrintKey(key, KeyKind::PersonRfc, parser.isSet(person.guiones), key.empty() ? WhyNoRfc(Ap, Am, Nm) : u"",
-                  true, AnyAccented({&Ap, &Am, &Nm}));
+                  key.empty() ? u"" : ComputedKeyFault(key, KeyKind::PersonRfc), AnyAccented({&Ap, &Am, &Nm}));
 }
 
 int RunValidateCommand(const QStringList& arguments) {

@@ -70,7 +70,10 @@ void KeysForRow(PersonCells& cells, const RowRules& rules, RowKeys& keys) {
       if (keys.curp.empty()) {
         Add(keys, RowIssue::NoCurp, u"sin CURP: " + WhyNoCurp(Ap, Am, Nm));
       } else if (CveEnt->empty()) {
-        if (rules.withEntidad) {
+        if (const std::u16string fault = StatelessCurpFault(keys.curp); !fault.empty()) {
+          Add(keys, RowIssue::InvalidKey, u"aviso: la CURP " + keys.curp + u" se escribe, pero no es válida: " + fault);
+          keyInTheWay = true;
+        } else if (rules.withEntidad) {
           Add(keys, RowIssue::NoState,
               u"aviso: la entidad está vacía: la CURP queda de " + Number(keys.curp.size()) +
                   u" caracteres, sin entidad ni dígito verificador");

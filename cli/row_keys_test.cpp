@@ -56,6 +56,13 @@ TEST(KeysForRow, ReadsTheValuesPeopleWriteAndNamesWhatIsWrong) {
                               "verificador"},
       {"a list without states gives 15 characters unnamed",
        {u"ROBLEDO", u"MUÑOZ", u"ELVIRA", u"1987-03-09", u"M", u""}, NoState, u"ROME870309MBXL0", u"ROME870309K93", ""},
+      {"without a state the CURP's other pieces are still checked",
+       {u"pérez", u"lópez", u"josé", u"1990-01-01", u"H", u""}, NoState, u"PELJ900101H\u00C9\u00D3S0", u"",
+       N(RowIssue::InvalidKey) + "aviso: la CURP PELJ900101HÉÓS0 se escribe, pero no es válida: el carácter 12 "
+                                 "(«É») debería ser una consonante / " +
+           N(RowIssue::NoRfc) + "sin RFC: el carácter «É» no cuenta en el RFC: escriba las letras sin acento ni "
+                                "diéresis, sin guiones ni puntos",
+       true},
       {"a list without sexes gives no CURP", {u"ROBLEDO", u"MUÑOZ", u"ELVIRA", u"1987-03-09", u"", u""}, NoSex, u"",
        u"ROME870309K93", ""},
       {"accents: the CURP is written and named, the RFC cannot be made",
