@@ -189,11 +189,10 @@ QString DatePicker::textFromDateTime(const QDateTime& dateTime) const {
   QString text = QDateEdit::textFromDateTime(dateTime);
   if (!typing_) return text;
   for (const DateSection section : {DateSection::Day, DateSection::Month, DateSection::Year}) {
-    const std::u16string_view digits = typing_->Sections().DigitsOf(section);
-    if (digits.empty()) continue;
+    const TypedPart& part = typing_->Sections().PartOf(section);
+    if (part.digits == 0) continue;
     const int width = WidthOf(section);
-    text.replace(PositionOf(section), width, QString(width - static_cast<int>(digits.size()), u'0') +
-                                                 QStringView(digits).toString());
+    text.replace(PositionOf(section), width, QStringLiteral("%1").arg(part.value, width, 10, QLatin1Char('0')));
   }
   return text;
 }

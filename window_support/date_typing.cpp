@@ -20,13 +20,7 @@ bool IsBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == 
 
 std::size_t WidthOf(DateSection section) { return section == DateSection::Year ? 4 : 2; }
 
-int NumberOf(std::u16string_view digits) {
-  int number = 0;
-  for (const char16_t digit : digits) number = number * 10 + (digit - u'0');
-  return number;
-}
-
-std::u16string& DigitsIn(TypedSections& sections, DateSection section) {
+TypedPart& PartIn(TypedSections& sections, DateSection section) {
   switch (section) {
     case DateSection::Day: return sections.day;
     case DateSection::Month: return sections.month;
@@ -46,18 +40,19 @@ std::optional<TypedSections> FillFrom(std::u16string_view typed, DateSection sta
     const char16_t key = typed[i];
     if (IsDigit(key)) {
       if (at == order.size()) return std::nullopt;
-      std::u16string& digits = DigitsIn(sections, order[at]);
-      digits += key;
-      movedOnByItself = digits.size() == WidthOf(order[at]);
+      TypedPart& part = PartIn(sections, order[at]);
+      part.value = part.value * 10 + (key - u'0');
+      ++part.digits;
+      movedOnByItself = static_cast<std::size_t>(part.digits) == WidthOf(order[at]);
       if (movedOnByItself) ++at;
     } else if (IsSeparator(key)) {
       // Four digits from the day, then a separator: the year came first.
       const bool fourDigitsFromTheDay = start == DateSection::Day && i == 4 &&
                                         std::all_of(typed.begin(), typed.begin() + 4, IsDigit);
       if (fourDigitsFromTheDay) {
-        sections.year = sections.day + sections.month;
-        sections.day.clear();
-        sections.month.clear();
+        sections.year = {4, sections.day.value * 100 + sections.month.value};
+        sections.day = {};
+        sections.month = {};
         order = YearFirst;
         at = 1;
         movedOnByItself = false;
@@ -79,7 +74,7 @@ std::optional<TypedSections> FillFrom(std::u16string_view typed, DateSection sta
 
 }  // namespace
 
-std::u16string_view TypedSections::DigitsOf(DateSection section) const {
+const TypedPart& TypedSections::PartOf(DateSection section) const {
   switch (section) {
     case DateSection::Day: return day;
     case DateSection::Month: return month;
@@ -123,11 +118,12 @@ std::optional<DateFields> ReadDateText(std::u16string_view text) {
   const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
   const auto end = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), IsBlank).base();
   const TypedSections sections = FillSections(std::u16string_view(first, end), DateSection::Day);
-  const std::size_t yearDigits = sections.year.size();
-  if (!sections.readable || sections.day.empty() || sections.month.empty() || (yearDigits != 2 && yearDigits != 4))
+  const int yearDigits = sections.year.digits;
+  if (!sections.readable || sections.day.digits == 0 || sections.month.digits == 0 ||
+      (yearDigits != 2 && yearDigits != 4))
     return std::nullopt;
-  const int year = NumberOf(sections.year);
-  return DateFields{NumberOf(sections.day), NumberOf(sections.month), yearDigits == 2 ? FourDigitYear(year) : year};
+  const int year = sections.year.value;
+  return DateFields{sections.day.value, sections.month.value, yearDigits == 2 ? FourDigitYear(year) : year};
 }
 
 DateTyping::DateTyping(year_month_day held, DateSection start) : held_(held), start_(start) {
@@ -149,14 +145,14 @@ year_month_day DateTyping::DateOf(bool typingEnded) const {
   if (!sections_.readable) return held_;
   DateFields fields{static_cast<int>(static_cast<unsigned>(held_.day())),
                     static_cast<int>(static_cast<unsigned>(held_.month())), static_cast<int>(held_.year())};
-  if (!sections_.day.empty()) fields.day = NumberOf(sections_.day);
-  if (!sections_.month.empty()) fields.month = NumberOf(sections_.month);
-  const std::size_t yearDigits = sections_.year.size();
+  if (sections_.day.digits > 0) fields.day = sections_.day.value;
+  if (sections_.month.digits > 0) fields.month = sections_.month.value;
+  const int yearDigits = sections_.year.digits;
   if (yearDigits == 4) {
-    fields.year = NumberOf(sections_.year);
+    fields.year = sections_.year.value;
   } else if (yearDigits > 0 && typingEnded) {
     if (yearDigits != 2) return held_;
-    fields.year = FourDigitYear(NumberOf(sections_.year));
+    fields.year = FourDigitYear(sections_.year.value);
   }
   return PickerDate(fields).value_or(held_);
 }

@@ -19,12 +19,20 @@ namespace claves {
 
 enum class DateSection { Day, Month, Year };
 
-// What a typed text puts into each part of the date: the digits as typed,
-// none for a part it did not reach.
+// The digits typed into one part of the date: how many, and the number they
+// write.
+struct TypedPart {
+  int digits = 0;
+  int value = 0;
+  friend bool operator==(const TypedPart&, const TypedPart&) = default;
+};
+
+// What a typed text puts into each part of the date; a part it did not reach
+// has no digits.
 struct TypedSections {
-  std::u16string day;
-  std::u16string month;
-  std::u16string year;
+  TypedPart day;
+  TypedPart month;
+  TypedPart year;
   // Where the next digit would go; the last part once the text is past it.
   DateSection next = DateSection::Day;
   // Every part typed from the day on, the last one filled or closed: the
@@ -34,7 +42,7 @@ struct TypedSections {
   // more than the parts hold even when read from the day.
   bool readable = true;
 
-  std::u16string_view DigitsOf(DateSection section) const;
+  const TypedPart& PartOf(DateSection section) const;
 };
 
 // Fills the parts from start on with the text's digits: two for the day and

@@ -100,7 +100,7 @@ TEST(DateTyping, DateSoFarWaitsForAWholeYear) {
   DateTyping typing(Held, DateSection::Day);
   typing.Type(u"150220");
   EXPECT_EQ(typing.DateSoFar(), 1980y / February / 15);
-  EXPECT_EQ(typing.Sections().year, u"20");
+  EXPECT_EQ(typing.Sections().year, (TypedPart{2, 20}));
   EXPECT_EQ(typing.Sections().next, DateSection::Year);
   typing.Type(u"01");
   EXPECT_EQ(typing.DateSoFar(), 2001y / February / 15);
@@ -108,7 +108,7 @@ TEST(DateTyping, DateSoFarWaitsForAWholeYear) {
   DateTyping badMonth(Held, DateSection::Day);
   badMonth.Type(u"1513");
   EXPECT_EQ(badMonth.DateSoFar(), Held);
-  EXPECT_EQ(badMonth.Sections().month, u"13");
+  EXPECT_EQ(badMonth.Sections().month, (TypedPart{2, 13}));
 }
 
 // The year first: after its four digits and a separator the month comes next,
@@ -116,7 +116,7 @@ TEST(DateTyping, DateSoFarWaitsForAWholeYear) {
 TEST(DateTyping, YearFirstMovesOnToTheMonthThenTheDay) {
   DateTyping typing(Held, DateSection::Day);
   typing.Type(u"1987-");
-  EXPECT_EQ(typing.Sections().year, u"1987");
+  EXPECT_EQ(typing.Sections().year, (TypedPart{4, 1987}));
   EXPECT_EQ(typing.Sections().next, DateSection::Month);
   typing.Type(u"03");
   EXPECT_EQ(typing.Sections().next, DateSection::Day);
