@@ -20,7 +20,10 @@ export function wireList(section) {
   const download = section.querySelector('.download');
   const messages = section.querySelector('.messages');
   const lines = messages.querySelector('ul');
+  // One worker keeps the compiled module from list to list; a new file
+  // while a list is under way ends that worker and starts another.
   let worker = null;
+  let listed = null;  // the file of the list under way
   let output = null;  // { url, name } of the last list's output
 
   const show = (shownLines) => {
@@ -28,15 +31,40 @@ export function wireList(section) {
     messages.hidden = shownLines.length === 0;
   };
   const end = (text, shownLines) => {
-    worker.terminate();
-    worker = null;
+    listed = null;
     progress.hidden = true;
     status.textContent = text;
     show(shownLines);
   };
 
+  const startWorker = () => {
+    worker = new Worker(new URL('list_worker.js', import.meta.url), { type: 'module' });
+    worker.addEventListener('message', ({ data, target }) => {
+      if (target !== worker) return;  // from a worker ended meanwhile
+      if (data.progress) {
+        progress.value = data.progress.bytesRead;
+      } else if (data.failure) {
+        end(StatusTexts[2], [data.failure]);
+      } else {
+        const { status: exitStatus, output: bytes, lines: resultLines } = data.result;
+        if (bytes) {
+          output = { url: URL.createObjectURL(new Blob([bytes], { type: 'text/csv' })), name: outputName(listed.name) };
+          download.hidden = false;
+        }
+        end(StatusTexts[exitStatus], resultLines);
+      }
+    });
+    worker.addEventListener('error', () => {
+      worker = null;
+      end('No se pudo cargar el cálculo de las listas; vuelva a abrir la página.', []);
+    });
+  };
+
   const start = (file) => {
-    worker?.terminate();
+    if (listed) {
+      worker.terminate();
+      worker = null;
+    }
     if (output) URL.revokeObjectURL(output.url);
     output = null;
     download.hidden = true;
@@ -45,22 +73,8 @@ export function wireList(section) {
     progress.value = 0;
     progress.hidden = false;
     status.textContent = `Calculando las claves de «${file.name}»…`;
-    worker = new Worker(new URL('list_worker.js', import.meta.url), { type: 'module' });
-    worker.addEventListener('message', ({ data }) => {
-      if (data.progress) {
-        progress.value = data.progress.bytesRead;
-      } else if (data.failure) {
-        end(StatusTexts[2], [data.failure]);
-      } else {
-        const { status: exitStatus, output: bytes, lines: resultLines } = data.result;
-        if (bytes) {
-          output = { url: URL.createObjectURL(new Blob([bytes], { type: 'text/csv' })), name: outputName(file.name) };
-          download.hidden = false;
-        }
-        end(StatusTexts[exitStatus], resultLines);
-      }
-    });
-    worker.addEventListener('error', () => end('No se pudo cargar el cálculo de las listas; vuelva a abrir la página.', []));
+    listed = file;
+    if (!worker) startWorker();
     worker.postMessage(file);
   };
 
