@@ -54,7 +54,8 @@ export function wireList(section) {
         end(StatusTexts[exitStatus], resultLines);
       }
     });
-    worker.addEventListener('error', () => {
+    worker.addEventListener('error', ({ target }) => {
+      if (target !== worker) return;
       worker = null;
       end('No se pudo cargar el cálculo de las listas; vuelva a abrir la página.', []);
     });
@@ -81,10 +82,18 @@ export function wireList(section) {
   chooser.addEventListener('change', () => {
     if (chooser.files.length > 0) start(chooser.files[0]);
   });
-  // A file dropped anywhere on the section is taken, not opened by the
-  // browser in place of the page.
+  // A file dropped anywhere on the section is taken; dropped anywhere else,
+  // it is refused, not opened by the browser in place of the page.
+  const dragsFiles = (event) => event.dataTransfer.types.includes('Files');
+  for (const type of ['dragover', 'drop']) {
+    document.addEventListener(type, (event) => {
+      if (!dragsFiles(event) || section.contains(event.target)) return;
+      event.preventDefault();
+      event.dataTransfer.dropEffect = 'none';
+    });
+  }
   section.addEventListener('dragover', (event) => {
-    if (!event.dataTransfer.types.includes('Files')) return;
+    if (!dragsFiles(event)) return;
     event.preventDefault();
     event.dataTransfer.dropEffect = 'copy';
     zone.classList.add('dropping');

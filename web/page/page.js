@@ -180,7 +180,7 @@ try {
   for (const form of document.forms) wireForm(keys, form);
   if (!document.activeElement || document.activeElement === document.body) shownPanel.querySelector('.name')?.focus();
 } catch (error) {
-  for (const status of document.querySelectorAll('.status')) {
+  for (const status of document.querySelectorAll('form .status')) {
     status.textContent = 'No se pudo cargar el cálculo de las claves; vuelva a abrir la página.';
   }
   throw error;

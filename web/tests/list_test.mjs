@@ -108,34 +108,35 @@ test('a dropped file gives the same as a chosen one', async (t) => {
   await context.close();
 });
 
-// The list is long enough to take seconds in the worker: the progress bar
-// moves, and meanwhile the CURP form computes a key.
+// The list takes the worker a second or more; the CURP form, filled but for
+// its name before, takes the name typed and computes its key meanwhile.
 test('a long list shows its progress while the page goes on computing keys', async () => {
   const file = path.join(work, 'larga.csv');
   writeFileSync(file, madeUpList(600000));
-  const { context, page, section } = await openList();
-  const want = clavesLote(claves, file);
+  const { context, page } = await openPage(browser, server.address);
+  const form = formOf(page, 'CURP');
+  await typeInto(form, 'A. Paterno', 'robledo');
+  await typeInto(form, 'A. Materno', 'muñoz');
+  await typeInto(form, 'Fecha Nac.', '09031987');
+  await form.getByLabel('Sexo').selectOption({ index: 1 });
+  await form.getByLabel('Entidad').selectOption('JC: JALISCO');
+
+  await page.getByRole('tab', { name: 'Lista' }).click();
+  const section = formOf(page, 'Lista');
   await section.getByLabel('Archivo CSV').setInputFiles(file);
   const bar = section.getByRole('progressbar', { name: 'Avance' });
   await page.waitForFunction((bar) => bar.value > 0 && bar.value < bar.max, await bar.elementHandle(), { polling: 20 });
   await page.screenshot({ path: path.join(screenshots, 'lista-avance.png') });
 
   await page.getByRole('tab', { name: 'CURP' }).click();
-  const form = formOf(page, 'CURP');
-  await typeInto(form, 'A. Paterno', 'robledo');
-  await typeInto(form, 'A. Materno', 'muñoz');
   await typeInto(form, 'Nombre(s)', 'elvira');
-  await typeInto(form, 'Fecha Nac.', '09031987');
-  await form.getByLabel('Sexo').selectOption({ index: 1 });
-  await form.getByLabel('Entidad').selectOption('JC: JALISCO');
   await page.keyboard.press('Enter');
   assert.equal(await form.getByRole('textbox', { name: 'CURP' }).inputValue(), 'ROME-870309-M-JC-BXL-0-7');
   // The section is hidden behind its tab, out of the roles' reach.
   assert.match(await page.locator('#lista .status').textContent(), /^Calculando/, 'the list should still be under way');
 
   await page.getByRole('tab', { name: 'Lista' }).click();
-  await sameAsClaves(section, file, async () => {});
-  assert.equal(want.status, 1);
+  assert.equal((await sameAsClaves(section, file, async () => {})).status, 1);
   await context.close();
 });
 
