@@ -20,9 +20,9 @@ class ListModule {
   // Works out the list in bytes (a Uint8Array), named name in the lines;
   // onProgress(bytesRead, rows) hears of it after each batch of rows.
   // Returns { status, output, lines }: the exit status (0, 1, or 2 when the
-  // list cannot be read), the list with its keys as an ArrayBuffer (null for
-  // 2), and the lines, the summary's time being that of this call. A trap
-  // inside the module is thrown as a WebAssembly.RuntimeError.
+  // list cannot be read), the list with its keys as a Blob of type text/csv
+  // (null for 2), and the lines, the summary's time being that of this call.
+  // A trap inside the module is thrown as a WebAssembly.RuntimeError.
   compute(bytes, name, onProgress = () => {}) {
     const started = performance.now();
     // An instance for each list: the memory that a list took goes with it.
@@ -35,7 +35,8 @@ class ListModule {
     input.set(nameBytes);
     input.set(bytes, nameBytes.length);
     const status = calls.ComputeList(nameBytes.length);
-    const output = status === 2 ? null : calls.memory.buffer.slice(calls.OutputData(), calls.OutputData() + calls.OutputSize());
+    const output = status === 2 ? null
+      : new Blob([new Uint8Array(calls.memory.buffer, calls.OutputData(), calls.OutputSize())], { type: 'text/csv' });
     const count = calls.TakeLines((performance.now() - started) / 1000);
     const decoder = new TextDecoder();
     const lines = Array.from({ length: count }, (_, i) =>

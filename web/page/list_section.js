@@ -46,9 +46,9 @@ export function wireList(section) {
       } else if (data.failure) {
         end(StatusTexts[2], [data.failure]);
       } else {
-        const { status: exitStatus, output: bytes, lines: resultLines } = data.result;
-        if (bytes) {
-          output = { url: URL.createObjectURL(new Blob([bytes], { type: 'text/csv' })), name: outputName(listed.name) };
+        const { status: exitStatus, output: list, lines: resultLines } = data.result;
+        if (list) {
+          output = { url: URL.createObjectURL(list), name: outputName(listed.name) };
           download.hidden = false;
         }
         end(StatusTexts[exitStatus], resultLines);

@@ -1,7 +1,7 @@
 // Works out a list that the page hands over (a File), away from the page, so
 // that the page stays responsive: posts { progress: { bytesRead, rows } }
-// after each batch of rows, then { result } (list_module.js) with the output
-// handed over, or { failure } with the line to show.
+// after each batch of rows, then { result } (list_module.js), or { failure }
+// with the line to show.
 import { loadListModule } from './list_module.js';
 
 const lists = loadListModule(new URL('lists.wasm', import.meta.url));
@@ -25,7 +25,7 @@ self.addEventListener('message', async ({ data: file }) => {
   try {
     const result = module.compute(bytes, file.name,
       (bytesRead, rows) => self.postMessage({ progress: { bytesRead, rows } }));
-    self.postMessage({ result }, result.output ? [result.output] : []);
+    self.postMessage({ result });
   } catch (error) {
     if (!(error instanceof WebAssembly.RuntimeError)) {
       fail(`${file.name}: no se pudo calcular la lista (${error})`);

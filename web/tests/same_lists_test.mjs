@@ -18,7 +18,7 @@ const lists = await loadListModule(readFileSync(wasm));
 const work = mkdtempSync(path.join(tmpdir(), 'claves-lists-'));
 after(() => rmSync(work, { recursive: true, force: true }));
 
-function compare(file) {
+async function compare(file) {
   const want = clavesLote(claves, file);
   const bytes = readFileSync(file);
   let progressed = 0;
@@ -31,7 +31,8 @@ function compare(file) {
   if (want.status === 2) {
     assert.equal(got.output, null);
   } else {
-    assert.ok(Buffer.from(got.output).equals(want.output), 'the list with its keys differs from claves lote\'s');
+    assert.ok(Buffer.from(await got.output.arrayBuffer()).equals(want.output),
+      'the list with its keys differs from claves lote\'s');
   }
   return want;
 }
@@ -39,7 +40,7 @@ function compare(file) {
 test('every fixture of claves gives what claves lote gives', async (t) => {
   const statuses = new Set();
   for (const name of readdirSync(fixtures).filter((n) => n.endsWith('.csv')).sort()) {
-    await t.test(name, () => statuses.add(compare(path.join(fixtures, name)).status));
+    await t.test(name, async () => statuses.add((await compare(path.join(fixtures, name))).status));
   }
   assert.deepEqual([...statuses].sort(), [0, 1, 2], 'the fixtures should hold good, named and refused lists');
 });
@@ -48,10 +49,10 @@ test('every fixture of claves gives what claves lote gives', async (t) => {
 test('made-up lists of 30 000 rows give what claves lote gives', async (t) => {
   for (const [encoding, encode] of Object.entries(Encodings)) {
     for (const [separator, lineEnd] of [[',', '\n'], [';', '\r\n'], ['\t', '\r\n']]) {
-      await t.test(`${encoding}, separator ${JSON.stringify(separator)}`, () => {
+      await t.test(`${encoding}, separator ${JSON.stringify(separator)}`, async () => {
         const file = path.join(work, `lista ${encoding}.csv`);
         writeFileSync(file, encode(madeUpList(30000, { separator, lineEnd })));
-        const { status, lines } = compare(file);
+        const { status, lines } = await compare(file);
         assert.equal(status, 1);
         assert.ok(lines.length > 100, 'the made-up rows should reach every limit of named rows');
       });
