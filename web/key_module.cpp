@@ -2,7 +2,8 @@
 // WebAssembly. The page writes its texts as UTF-16 into the input buffer, one
 // after another, and passes their lengths; a call that gives a text leaves it
 // in the output buffer and returns its length. Everything else is the core's:
-// the key routines, the mask, the date forms and the state list.
+// the key routines, the names' capitals, the mask, the date forms and the
+// state list.
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -13,6 +14,7 @@
 #include "key_mask.h"
 #include "rfc_key.h"
 #include "state_list.h"
+#include "text_capitals.h"
 
 #define PAGE_CALL(name) extern "C" __attribute__((export_name(#name)))
 
@@ -31,6 +33,8 @@ class InputTexts {
     at_ += units;
     return text;
   }
+  // The next text in capitals, as the windows' handlers read a name box.
+  std::u16string NextInCapitals(std::uint32_t units) { return TextInCapitals(Next(units)); }
 
  private:
   std::size_t at_ = 0;
@@ -58,25 +62,38 @@ PAGE_CALL(OutputBuffer) const char16_t* OutputBuffer() { return output.data(); }
 
 // The CURP window's handler: the sex code from the position of the sex
 // entry (0 is "0:Masculino"), the state code from the chosen entry of the
-// state list, none for -1. The three names come in capitals.
+// state list, none for -1. The three names come as typed.
 PAGE_CALL(CurpShown)
 std::uint32_t CurpShown(std::uint32_t apUnits, std::uint32_t amUnits, std::uint32_t nmUnits, std::int32_t year,
                         std::int32_t month, std::int32_t day, std::int32_t sexIndex, std::int32_t stateIndex) {
   InputTexts texts;
-  std::u16string Ap = texts.Next(apUnits), Am = texts.Next(amUnits), Nm = texts.Next(nmUnits);
+  std::u16string Ap = texts.NextInCapitals(apUnits), Am = texts.NextInCapitals(amUnits),
+                 Nm = texts.NextInCapitals(nmUnits);
   const std::u16string CveSexo = sexIndex == 0 ? u"H" : u"M";
   const bool stateChosen = stateIndex >= 0 && static_cast<std::size_t>(stateIndex) < StateList.size();
   const std::u16string CveEnt = stateChosen ? CveStr(StateList[stateIndex]) : std::u16string();
   return Give(FormatKeyMask(Calc_CURP(Ap, Am, Nm, DateOf(year, month, day), CveSexo, CveEnt), CurpMask));
 }
 
-// The RFC window's handler; the three names come in capitals.
+// The RFC window's handler; the three names come as typed.
 PAGE_CALL(RfcShown)
 std::uint32_t RfcShown(std::uint32_t apUnits, std::uint32_t amUnits, std::uint32_t nmUnits, std::int32_t year,
                        std::int32_t month, std::int32_t day) {
   InputTexts texts;
-  std::u16string Ap = texts.Next(apUnits), Am = texts.Next(amUnits), Nm = texts.Next(nmUnits);
+  std::u16string Ap = texts.NextInCapitals(apUnits), Am = texts.NextInCapitals(amUnits),
+                 Nm = texts.NextInCapitals(nmUnits);
   return Give(FormatKeyMask(Calc_RFC(Ap, Am, Nm, DateOf(year, month, day)), RfcMask));
+}
+
+// What a name box shows of typed characters: each one's capital, or the
+// character as typed where its capital is more than one character (ß).
+PAGE_CALL(TypedInCapitals) std::uint32_t TypedInCapitals(std::uint32_t units) {
+  std::u16string shown;
+  for (const char16_t typed : InputTexts().Next(units)) {
+    const std::u16string capital = TextInCapitals(std::u16string_view(&typed, 1));
+    shown += capital.size() == 1 ? capital.front() : typed;
+  }
+  return Give(std::move(shown));
 }
 
 // The date that the picker makes of a written date, as year * 10000 +

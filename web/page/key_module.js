@@ -7,10 +7,11 @@ export const KeyMask = Object.freeze({ Curp: 0, Rfc: 1 });
 // loadKeyModule() compiles the module from its address (page and worker) or
 // from its bytes (node).
 export async function loadKeyModule(source) {
-  return new KeyModule(await compile(source));
+  return new KeyModule(await compileModule(source));
 }
 
-async function compile(source) {
+// compileModule() compiles a module from its address or from its bytes.
+export async function compileModule(source) {
   if (!(source instanceof URL || typeof source === 'string')) return WebAssembly.compile(source);
   try {
     return await WebAssembly.compileStreaming(fetch(source));
@@ -21,10 +22,6 @@ async function compile(source) {
     return WebAssembly.compile(await response.arrayBuffer());
   }
 }
-
-// The texts in capitals as the windows' calculate handlers read the boxes: the
-// whole text by the browser's Unicode rules.
-const capitals = (text) => text.toUpperCase();
 
 class KeyModule {
   #module;
@@ -87,14 +84,20 @@ class KeyModule {
   // the sex entry; stateIndex: that of the state entry, -1 for none.
   curpShown({ ap, am, nm }, date, sexIndex, stateIndex) {
     return this.#shown(KeyMask.Curp, (calls) =>
-      calls.CurpShown(...this.#write(calls, [ap, am, nm].map(capitals)), date.year, date.month, date.day,
+      calls.CurpShown(...this.#write(calls, [ap, am, nm]), date.year, date.month, date.day,
         sexIndex, stateIndex));
   }
 
   // The RFC as the result box shows it.
   rfcShown({ ap, am, nm }, date) {
     return this.#shown(KeyMask.Rfc, (calls) =>
-      calls.RfcShown(...this.#write(calls, [ap, am, nm].map(capitals)), date.year, date.month, date.day));
+      calls.RfcShown(...this.#write(calls, [ap, am, nm]), date.year, date.month, date.day));
+  }
+
+  // What a name box shows of typed characters: each in capitals, where its
+  // capital is one character.
+  typedInCapitals(typed) {
+    return this.#text((calls) => calls.TypedInCapitals(...this.#write(calls, [typed])));
   }
 
   // The date that the desktop picker makes of a written date, or null.

@@ -1,9 +1,11 @@
-// The page's two forms. Each does what its window does: the name boxes type
-// in capitals and select their text on entry, the date field is read by the
-// desktop picker's rules, Enter anywhere computes, and the result box shows
-// the key through the mask. The key module decides every key; this file only
-// reads the fields and writes the result.
+// The page's two forms and its list section (list_section.js). Each form
+// does what its window does: the name boxes type in capitals and select their
+// text on entry, the date field is read by the desktop picker's rules, Enter
+// anywhere computes, and the result box shows the key through the mask. The
+// key module decides every key; this file only reads the fields and writes
+// the result.
 import { KeyMask, loadKeyModule } from './key_module.js';
+import { wireList } from './list_section.js';
 
 // Until the module is there, no form is sent anywhere.
 for (const form of document.forms) form.addEventListener('submit', (event) => event.preventDefault());
@@ -43,13 +45,10 @@ const FormKinds = {
 // A typed character shows as its capital; one whose capital is more than
 // one character (ß) stays as typed. Pastes and drops stay as they are: the
 // key is computed from the text in capitals anyway.
-function typeInCapitals(box) {
+function typeInCapitals(keys, box) {
   box.addEventListener('beforeinput', (event) => {
     if (event.inputType !== 'insertText' || !event.data) return;
-    const capitals = Array.from(event.data.split(''), (c) => {
-      const capital = c.toUpperCase();
-      return capital.length === 1 ? capital : c;
-    }).join('');
+    const capitals = keys.typedInCapitals(event.data) ?? event.data;
     if (capitals === event.data) return;
     event.preventDefault();
     // Inserted as typing is, so that undo takes it back.
@@ -104,7 +103,7 @@ function wireForm(keys, form) {
   const status = form.querySelector('.status');
 
   for (const box of boxes) {
-    typeInCapitals(box);
+    typeInCapitals(keys, box);
     box.addEventListener('focus', () => box.setSelectionRange(0, kind.entrySelection(box.value)));
   }
 
@@ -171,6 +170,7 @@ function wireTabs() {
 }
 
 const shownPanel = wireTabs();
+wireList(document.getElementById('lista'));
 try {
   const keys = await loadKeyModule(new URL('keys.wasm', import.meta.url));
   for (const list of document.querySelectorAll('.state')) {
@@ -178,9 +178,9 @@ try {
     list.selectedIndex = -1;  // no state until the user picks one
   }
   for (const form of document.forms) wireForm(keys, form);
-  if (!document.activeElement || document.activeElement === document.body) shownPanel.querySelector('.name').focus();
+  if (!document.activeElement || document.activeElement === document.body) shownPanel.querySelector('.name')?.focus();
 } catch (error) {
-  for (const status of document.querySelectorAll('.status')) {
+  for (const status of document.querySelectorAll('form .status')) {
     status.textContent = 'No se pudo cargar el cálculo de las claves; vuelva a abrir la página.';
   }
   throw error;

@@ -52,9 +52,11 @@ export async function servePage() {
 }
 
 // A new page of its own context at address, with the module loaded and the
-// lists filled; width and height in CSS pixels.
-export async function openPage(browser, address, { width = 1024, height = 800, permissions = [] } = {}) {
-  const context = await browser.newContext({ viewport: { width, height }, permissions });
+// lists filled; width and height in CSS pixels; bypassCSP lets a test inject
+// axe-core, which the page's own policy refuses.
+export async function openPage(browser, address,
+  { width = 1024, height = 800, permissions = [], bypassCSP = false } = {}) {
+  const context = await browser.newContext({ viewport: { width, height }, permissions, bypassCSP });
   const page = await context.newPage();
   await page.goto(address);
   await page.locator('#curp-ent option').first().waitFor({ state: 'attached' });

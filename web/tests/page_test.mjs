@@ -122,13 +122,13 @@ test('the page fits a phone 320 pixels wide and a desktop, text at double size t
     await t.test(`${width} px, text at ${textSize}`, async () => {
       const { context, page } = await openPage(browser, server.address, { width, height });
       await page.evaluate((size) => { document.documentElement.style.fontSize = size; }, textSize);
-      for (const key of ['CURP', 'RFC']) {
+      for (const key of ['CURP', 'RFC', 'Lista']) {
         await page.getByRole('tab', { name: key }).click();
         const form = formOf(page, key);
         if (key === 'CURP') await computeElvira(form);
         assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
           `${key} scrolls sideways`);
-        for (const control of await form.locator('input, select, button').all()) {
+        for (const control of await form.locator('input, select, button').filter({ visible: true }).all()) {
           const box = await control.boundingBox();
           assert.ok(box.x >= 0 && box.x + box.width <= width, `${key}: a control reaches past the edge`);
         }
