@@ -40,8 +40,8 @@ class KeyModule {
     this.#calls = instance.exports;
   }
 
-  // Runs a call; a trap (the WebAssembly form of a failure inside the core)
-  // gives null and a fresh instance.
+  // Runs a call; a trap (memory running out, which the native build's catch
+  // answers with the empty key) gives null and a fresh instance.
   #run(call) {
     try {
       return call(this.#calls);

@@ -31,9 +31,7 @@ self.addEventListener('message', async ({ data: file }) => {
       fail(`${file.name}: no se pudo calcular la lista (${error})`);
       throw error;
     }
-    // Memory ran out, or a row met the one failure inside the key core
-    // that the module cannot catch yet (web/stand_in/README.md).
-    fail(`${file.name}: falta memoria para la lista, o el apellido paterno de una fila tiene su primera vocal ` +
-      'más allá del carácter 32 767; claves lote sí calcula esta lista');
+    // The module's one trap: memory ran out.
+    fail(`${file.name}: falta memoria para la lista`);
   }
 });
