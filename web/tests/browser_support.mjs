@@ -83,6 +83,17 @@ export function focusedName(page) {
   });
 }
 
+// The names of the fields the focus visits from where it is, then after each
+// of presses Tab (or Shift+Tab) presses.
+export async function focusVisits(page, presses, key = 'Tab') {
+  const visited = [await focusedName(page)];
+  for (let i = 0; i < presses; ++i) {
+    await page.keyboard.press(key);
+    visited.push(await focusedName(page));
+  }
+  return visited;
+}
+
 // Presses Alt with a letter through the browser's input pipeline. Chromium
 // finds access keys by the text a key types, which playwright's keyboard
 // leaves out for a key held with Alt; the protocol's key events carry it.

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { focusedName, formOf, launchChromium, openPage, servePage, typeInto } from './browser_support.mjs';
+import { focusVisits, focusedName, formOf, launchChromium, openPage, servePage, typeInto } from './browser_support.mjs';
 
 let browser;
 let server;
@@ -102,18 +102,8 @@ test('Tab and Shift+Tab go through the fields in the window\'s order', async () 
   const { context, page, form } = await open();
   const order = ['A. Paterno', 'A. Materno', 'Nombre(s)', 'Fecha Nac.', 'Sexo', 'Entidad', 'Calcular', 'CURP',
     'Copiar', 'Copiar sin guiones'];
-  const forward = [await focusedName(page)];
-  for (let i = 1; i < order.length; ++i) {
-    await page.keyboard.press('Tab');
-    forward.push(await focusedName(page));
-  }
-  assert.deepEqual(forward, order);
-  const backward = [];
-  for (let i = 1; i < order.length; ++i) {
-    await page.keyboard.press('Shift+Tab');
-    backward.push(await focusedName(page));
-  }
-  assert.deepEqual(backward, order.slice(0, -1).reverse());
+  assert.deepEqual(await focusVisits(page, order.length - 1), order);
+  assert.deepEqual(await focusVisits(page, order.length - 1, 'Shift+Tab'), [...order].reverse());
   await context.close();
 });
 

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  focusedName, formOf, launchChromium, openPage, pressAccessKey, servePage, typeInto,
+  focusVisits, focusedName, formOf, launchChromium, openPage, pressAccessKey, servePage, typeInto,
 } from './browser_support.mjs';
 
 let browser;
@@ -89,18 +89,8 @@ test('Tab and Shift+Tab go through the fields in the window\'s order', async () 
   const { context, page } = await open();
   const order = ['Apellido Paterno', 'Apellido Materno', 'Nombre(s)', 'Fecha de Nacimiento', 'Calcular', 'R.F.C.',
     'Copiar', 'Copiar sin guiones'];
-  const forward = [await focusedName(page)];
-  for (let i = 1; i < order.length; ++i) {
-    await page.keyboard.press('Tab');
-    forward.push(await focusedName(page));
-  }
-  assert.deepEqual(forward, order);
-  const backward = [];
-  for (let i = 1; i < order.length; ++i) {
-    await page.keyboard.press('Shift+Tab');
-    backward.push(await focusedName(page));
-  }
-  assert.deepEqual(backward, order.slice(0, -1).reverse());
+  assert.deepEqual(await focusVisits(page, order.length - 1), order);
+  assert.deepEqual(await focusVisits(page, order.length - 1, 'Shift+Tab'), [...order].reverse());
   await context.close();
 });
 
