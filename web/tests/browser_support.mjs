@@ -63,6 +63,19 @@ export async function openPage(browser, address,
   return { context, page };
 }
 
+// A page opened once on a server of its own, until the service worker holds
+// it, then reloaded with that server stopped and the network cut off; address
+// is where it was served.
+export async function openOfflineAfterOneVisit(browser) {
+  const own = await servePage();
+  const { context, page } = await openPage(browser, own.address);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await own.stop();
+  await context.setOffline(true);
+  await page.reload();
+  return { context, page, address: own.address };
+}
+
 // The form shown under the tab named key ('CURP' or 'RFC').
 export const formOf = (page, key) => page.getByRole('tabpanel', { name: key, exact: true });
 

@@ -13,7 +13,9 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { axeSource, formOf, launchChromium, openPage, servePage, typeInto } from './browser_support.mjs';
+import {
+  axeSource, formOf, launchChromium, openOfflineAfterOneVisit, openPage, servePage, typeInto,
+} from './browser_support.mjs';
 import { clavesLote, madeUpList, withoutTime } from './list_files.mjs';
 
 const [claves, fixtures] = process.argv.slice(2);
@@ -141,12 +143,7 @@ test('a long list shows its progress while the page goes on computing keys', asy
 });
 
 test('after one visit a list is worked out with the network cut off', async () => {
-  const own = await servePage();
-  const { context, page } = await openPage(browser, own.address);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  await own.stop();
-  await context.setOffline(true);
-  await page.reload();
+  const { context, page } = await openOfflineAfterOneVisit(browser);
   await page.getByRole('tab', { name: 'Lista' }).click();
   const section = formOf(page, 'Lista');
   const file = path.join(fixtures, 'excel_utf8.csv');

@@ -13,7 +13,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  axeSource, formOf, launchChromium, launchProfile, openPage, servePage, typeInto,
+  axeSource, formOf, launchChromium, launchProfile, openOfflineAfterOneVisit, openPage, servePage, typeInto,
 } from './browser_support.mjs';
 
 const [nativeKeys] = process.argv.slice(2);
@@ -143,16 +143,11 @@ test('the page fits a phone 320 pixels wide and a desktop, text at double size t
 });
 
 test('after one visit the page opens and computes with the network cut off', async () => {
-  const own = await servePage();
-  const { context, page } = await openPage(browser, own.address);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  await own.stop();
-  await context.setOffline(true);
-  await page.reload();
+  const { context, page, address } = await openOfflineAfterOneVisit(browser);
   await computeElvira(formOf(page, 'CURP'));
   assert.equal(await formOf(page, 'CURP').getByRole('textbox', { name: 'CURP' }).inputValue(), Elvira);
   const second = await context.newPage();
-  await second.goto(`${own.address}#rfc`);
+  await second.goto(`${address}#rfc`);
   assert.ok(await formOf(second, 'RFC').isVisible());
   await context.close();
 });
